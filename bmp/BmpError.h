@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace bmp {
+
+// Every way a load can fail. Messages are made in one place, ErrorMessage().
+enum class ErrorCode {
+  kCannotOpenFile,  // missing, unreadable, a folder
+  kStreamRead,      // the file ends before a header, the colour table or the pixels are complete
+  kInvalidBitmap,   // no "BM", planes != 1, or a header value we do not accept
+  kTooLarge,        // the picture or the file is over the documented size limit
+};
+
+struct Error {
+  ErrorCode code;
+  std::string fileName;  // the full file name, for kCannotOpenFile
+};
+
+std::string ErrorMessage(const Error& error);
+
+}  // namespace bmp

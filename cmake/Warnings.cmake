@@ -1,0 +1,11 @@
+# One place for the warning flags, applied PRIVATE to each of our own targets.
+function(displaytools_warnings target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wconversion -Wshadow)
+    if(DISPLAYTOOLS_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  elseif(MSVC)
+    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${DISPLAYTOOLS_WERROR}>:/WX>)
+  endif()
+endfunction()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "PictureArea.h"
+#include "RunTimeError.h"
+
+// Writes every pixel of area, column after column, as RGB565 text "0xHHHH," to
+// outputPath, fifteen values to a carriage-return-ended line, " Trennzeichen "
+// after the 11616th value, and creates the empty companion file outputPath + "_2".
+// The output is written to a temporary file beside the target and moved over it only
+// when complete, so a failed run leaves a previous output file as it was.
+// Returns the failure, if any; nothing has been reported to the user.
+std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
+                                              const PictureArea& area);
