@@ -1,0 +1,594 @@
+#!/usr/bin/env python3
+"""Draws the pictures and icons of maskcraft and panelcast and writes them as
+BMP, ICO and raw resource files. Standard library only, no randomness: the same
+bytes come out on every run, so the committed files only change when a drawing
+changes.
+
+    python3 art/make_art.py                   # rewrite the committed files
+    python3 art/make_art.py --preview DIR     # also write enlarged PNGs to DIR
+"""
+
+import argparse
+import math
+import pathlib
+import struct
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+MASKCRAFT_RESOURCES = ROOT / "maskcraft" / "resources"
+PANELCAST_RESOURCES = ROOT / "panelcast" / "resources"
+
+# The ids the panelcast executable gives its icon group and its three images.
+PANELCAST_ICON_GROUP_ID = 1
+PANELCAST_ICON_IDS = (30001, 30002, 30003)
+
+# ---------------------------------------------------------------------------
+# Palettes. A picture is a list of rows, top row first; a pixel is a palette
+# index, or None where an icon is transparent.
+
+# The sixteen colours of a 4-bit Windows icon, in the system's own order.
+VGA16 = [
+    (0x00, 0x00, 0x00), (0x80, 0x00, 0x00), (0x00, 0x80, 0x00), (0x80, 0x80, 0x00),
+    (0x00, 0x00, 0x80), (0x80, 0x00, 0x80), (0x00, 0x80, 0x80), (0xC0, 0xC0, 0xC0),
+    (0x80, 0x80, 0x80), (0xFF, 0x00, 0x00), (0x00, 0xFF, 0x00), (0xFF, 0xFF, 0x00),
+    (0x00, 0x00, 0xFF), (0xFF, 0x00, 0xFF), (0x00, 0xFF, 0xFF), (0xFF, 0xFF, 0xFF),
+]
+BLACK, NAVY, SILVER, GREY, YELLOW, CYAN, WHITE = 0, 4, 7, 8, 11, 14, 15
+
+MONO = [(0x00, 0x00, 0x00), (0xFF, 0xFF, 0xFF)]
+MONO_BLACK, MONO_WHITE = 0, 1
+
+
+def blank(width, height, fill=None):
+    return [[fill] * width for _ in range(height)]
+
+
+# ---------------------------------------------------------------------------
+# File formats, all little-endian.
+
+
+def row_stride(width, bits_per_pixel):
+    """Bytes of one BMP row: rows are padded to whole 32-bit words."""
+    return (width * bits_per_pixel + 31) // 32 * 4
+
+
+def pack_row(values, bits_per_pixel, stride):
+    """Packs small integers into bytes, leftmost pixel in the high bits."""
+    per_byte = 8 // bits_per_pixel
+    out = bytearray(stride)
+    for i, value in enumerate(values):
+        shift = 8 - bits_per_pixel * (i % per_byte + 1)
+        out[i // per_byte] |= value << shift
+    return bytes(out)
+
+
+def bitmap_info_header(width, height, bits_per_pixel, image_size, colours_used):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits_per_pixel, 0,
+                       image_size, 2835, 2835, colours_used, 0)
+
+
+def rgb_quads(palette):
+    return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+
+
+def bmp_file(info_and_pixels, pixel_offset):
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info_and_pixels), 0, 0, 14 + pixel_offset)
+    return header + info_and_pixels
+
+
+def bmp_1bit(picture, palette):
+    """A bottom-up 1-bit BMP with a BITMAPINFOHEADER."""
+    height, width = len(picture), len(picture[0])
+    stride = row_stride(width, 1)
+    pixels = b"".join(pack_row(row, 1, stride) for row in reversed(picture))
+    info = bitmap_info_header(width, height, 1, len(pixels), len(palette)) + rgb_quads(palette)
+    return bmp_file(info + pixels, len(info))
+
+
+def bmp_24bit(rgb_rows):
+    """A bottom-up 24-bit BI_RGB BMP with a BITMAPINFOHEADER."""
+    height, width = len(rgb_rows), len(rgb_rows[0])
+    stride = row_stride(width, 24)
+    rows = []
+    for row in reversed(rgb_rows):
+        data = b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row)
+        rows.append(data + bytes(stride - len(data)))
+    pixels = b"".join(rows)
+    info = bitmap_info_header(width, height, 24, len(pixels), 0)
+    return bmp_file(info + pixels, len(info))
+
+
+class IconImage:
+    """One image of an icon as Windows stores it: a BITMAPINFOHEADER of double
+    height, the colour table, the colour (XOR) bitmap, then the 1-bit AND mask
+    whose set bits mark the transparent pixels."""
+
+    def __init__(self, picture, palette, bits_per_pixel):
+        self.height, self.width = len(picture), len(picture[0])
+        self.colours = len(palette)
+        self.bits_per_pixel = bits_per_pixel
+        colour_stride = row_stride(self.width, bits_per_pixel)
+        mask_stride = row_stride(self.width, 1)
+        colour = b"".join(
+            pack_row([0 if p is None else p for p in row], bits_per_pixel, colour_stride)
+            for row in reversed(picture))
+        mask = b"".join(
+            pack_row([1 if p is None else 0 for p in row], 1, mask_stride)
+            for row in reversed(picture))
+        header = bitmap_info_header(self.width, 2 * self.height, bits_per_pixel,
+                                    len(colour) + len(mask), 0)
+        self.data = header + rgb_quads(palette) + colour + mask
+
+    def directory_fields(self):
+        """Width, height, colour count, reserved, planes, bit count, size."""
+        return struct.pack("<BBBBHHI", self.width % 256, self.height % 256,
+                           self.colours % 256, 0, 1, self.bits_per_pixel, len(self.data))
+
+
+def ico_file(images):
+    """ICONDIR, one ICONDIRENTRY per image, then the images."""
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(out) + 16 * len(images)
+    entries, bodies = b"", b""
+    for image in images:
+        entries += image.directory_fields() + struct.pack("<I", offset)
+        bodies += image.data
+        offset += len(image.data)
+    return out + entries + bodies
+
+
+def group_icon_directory(images, ids):
+    """The RT_GROUP_ICON resource: like ICONDIR, but each entry names the
+    RT_ICON resource that holds its image instead of a file offset."""
+    out = struct.pack("<HHH", 0, 1, len(images))
+    for image, resource_id in zip(images, ids):
+        out += image.directory_fields() + struct.pack("<H", resource_id)
+    return out
+
+
+def png_file(rgb_rows):
+    height, width = len(rgb_rows), len(rgb_rows[0])
+    raw = b"".join(b"\0" + b"".join(struct.pack("BBB", *p) for p in row) for row in rgb_rows)
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# ---------------------------------------------------------------------------
+# Small drawing helpers on palette pictures.
+
+
+def fill_rect(picture, left, top, right, bottom, colour):
+    """Fills the inclusive rectangle."""
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            picture[y][x] = colour
+
+
+def stamp(picture, left, top, rows, colour):
+    """Sets the pixels marked '#' in a small pattern of strings."""
+    for dy, row in enumerate(rows):
+        for dx, mark in enumerate(row):
+            if mark == "#":
+                picture[top + dy][left + dx] = colour
+
+
+# ---------------------------------------------------------------------------
+# maskcraft: the sample glyph and the program's icon.
+
+# A mouse pointer on a 7 x 7 grid: the icon draws it in cells, the sample
+# glyph in pixels, so the icon shows what the program turns into row masks.
+POINTER_CELLS = [
+    "#......",
+    "##.....",
+    "###....",
+    "####...",
+    "#####..",
+    "##.##..",
+    "#...##.",
+]
+
+
+def sample_glyph():
+    """A bold mouse pointer, black on white: asymmetric both ways, so a
+    mirrored or upside-down row mask is obvious at a glance."""
+    size = 32
+    glyph = blank(size, size, MONO_WHITE)
+    tip_x, tip_y = 10, 2
+    for y in range(size):
+        for x in range(size):
+            if pointer_contains(x - tip_x + 0.5, y - tip_y + 0.5):
+                glyph[y][x] = MONO_BLACK
+    return glyph
+
+
+def pointer_contains(x, y):
+    """The pointer in its own coordinates: tip at the origin, 24 pixels tall."""
+    # The head: a wedge between the left edge and a 45-degree right edge.
+    if 0 <= x and 0 <= y <= 19 and x <= y * 0.75:
+        # The notch under the head, where the tail leaves it.
+        if y > 15 and x > 3.5 and not in_tail(x, y):
+            return False
+        return True
+    return in_tail(x, y)
+
+
+def in_tail(x, y):
+    """A bar from the middle of the head down and to the right."""
+    # Axis from (3.5, 13) to (10, 27); distance from it below 2.4 pixels.
+    ax, ay, bx, by = 3.5, 13.0, 10.0, 27.0
+    dx, dy = bx - ax, by - ay
+    t = ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)
+    if not 0.0 <= t <= 1.0:
+        return False
+    px, py = ax + t * dx - x, ay + t * dy - y
+    return px * px + py * py <= 2.4 * 2.4
+
+
+HEX_FONT = {
+    "0": ["###", "#.#", "#.#", "#.#", "###"],
+    "x": ["...", "#.#", ".#.", "#.#", "..."],
+    "F": ["###", "#..", "##.", "#..", "#.."],
+}
+
+
+def maskcraft_icon():
+    """A 7 x 7 pixel grid holding the pointer glyph in black cells, with a
+    '0xF' hex tag in the corner: a picture becoming hexadecimal."""
+    icon = blank(32, 32)
+    cell, cells = 4, 7
+    extent = cell * cells  # grid lines at 0, 4, ..., 28
+    fill_rect(icon, 0, 0, extent, extent, SILVER)
+    for row, marks in enumerate(POINTER_CELLS):
+        for column, mark in enumerate(marks):
+            left, top = column * cell + 1, row * cell + 1
+            fill_rect(icon, left, top, left + cell - 2, top + cell - 2,
+                      BLACK if mark == "#" else WHITE)
+    for i in range(extent + 1):  # the frame
+        icon[0][i] = icon[extent][i] = icon[i][0] = icon[i][extent] = GREY
+    tag_left, tag_top = 17, 22
+    fill_rect(icon, tag_left, tag_top, 31, 31, BLACK)
+    fill_rect(icon, tag_left + 1, tag_top + 1, 30, 30, NAVY)
+    for i, character in enumerate("0xF"):
+        stamp(icon, tag_left + 2 + 4 * i, tag_top + 2, HEX_FONT[character], YELLOW)
+    return icon
+
+
+# ---------------------------------------------------------------------------
+# panelcast: a window seen at an angle, casting a shadow.
+
+
+class SlantedWindow:
+    """A window turned away to the right, in perspective: its left edge is near
+    and tall, its right edge far and short. u runs across the window (0 to 1),
+    v from the top edge to the bottom edge (0 to 1). Lengths are fractions of
+    the icon size, so every image size shows the same drawing."""
+
+    LEFT, RIGHT = 0.09, 0.75
+    TOP = (0.16, 0.28)       # the top edge at the left and at the right
+    BOTTOM = (0.80, 0.67)    # the bottom edge at the left and at the right
+    SHADOW = (0.12, 0.09)    # where the shadow falls, from the window
+    TITLE = 0.24             # the title bar's share of the height
+
+    def __init__(self, size):
+        self.size = size
+
+    def coordinates(self, x, y, shift=(0.0, 0.0)):
+        """(u, v) of the pixel centre (x, y), or of the shadow when shifted."""
+        px = (x + 0.5) / self.size - shift[0]
+        py = (y + 0.5) / self.size - shift[1]
+        u = (px - self.LEFT) / (self.RIGHT - self.LEFT)
+        top = self.TOP[0] + (self.TOP[1] - self.TOP[0]) * u
+        bottom = self.BOTTOM[0] + (self.BOTTOM[1] - self.BOTTOM[0]) * u
+        return u, (py - top) / (bottom - top)
+
+    def in_window(self, x, y):
+        u, v = self.coordinates(x, y)
+        return 0.0 <= u <= 1.0 and 0.0 <= v <= 1.0
+
+    def in_title(self, x, y):
+        u, v = self.coordinates(x, y)
+        return 0.0 <= u <= 1.0 and 0.0 <= v < self.TITLE
+
+    def in_shadow(self, x, y):
+        u, v = self.coordinates(x, y, self.SHADOW)
+        return 0.0 <= u <= 1.0 and 0.0 <= v <= 1.0
+
+    def on_outline(self, x, y):
+        """Inside, next to the outside: a one-pixel frame at any size. Only
+        the upright edges count beside a pixel, so the sloping edges step
+        as thin staircases instead of doubling at every step."""
+        if not self.in_window(x, y):
+            return False
+        if not self.in_window(x, y - 1) or not self.in_window(x, y + 1):
+            return True
+        return any(not 0.0 <= self.coordinates(x + dx, y)[0] <= 1.0 for dx in (-1, 1))
+
+
+def panelcast_icon(size, monochrome):
+    """White window, cyan title bar, grey shadow; in two colours the title
+    bar is black and the shadow a 50% dither over transparency."""
+    window = SlantedWindow(size)
+    icon = blank(size, size)
+    for y in range(size):
+        for x in range(size):
+            if window.on_outline(x, y):
+                pixel = MONO_BLACK if monochrome else BLACK
+            elif window.in_title(x, y):
+                pixel = MONO_BLACK if monochrome else CYAN
+            elif window.in_window(x, y):
+                pixel = MONO_WHITE if monochrome else WHITE
+            elif window.in_shadow(x, y):
+                if monochrome:
+                    pixel = MONO_BLACK if (x + y) % 2 == 0 else None
+                else:
+                    pixel = GREY
+            else:
+                pixel = None
+            icon[y][x] = pixel
+    return icon
+
+
+# ---------------------------------------------------------------------------
+# panelcast's sample picture: a sunflower for a 132 x 176 display.
+
+
+def lerp(a, b, t):
+    t = min(max(t, 0.0), 1.0)
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def scale(colour, factor):
+    return tuple(c * factor for c in colour)
+
+
+def blend_over(under, over, alpha):
+    return lerp(under, over, alpha)
+
+
+def smoothstep(edge0, edge1, x):
+    t = min(max((x - edge0) / (edge1 - edge0), 0.0), 1.0)
+    return t * t * (3 - 2 * t)
+
+
+class Sunflower:
+    WIDTH, HEIGHT = 132, 176
+    HEAD = (66.0, 60.0)
+    DISC_RADIUS = 22.0
+    PETAL_BASE = 18.0
+    GOLDEN_ANGLE = math.pi * (3.0 - math.sqrt(5.0))
+    SEEDS = 140
+    SEED_RADIUS = 1.25
+
+    def __init__(self):
+        self.seeds = self._place_seeds()
+        self.seed_buckets = {}
+        for seed in self.seeds:
+            key = (int(seed[0] // 4), int(seed[1] // 4))
+            self.seed_buckets.setdefault(key, []).append(seed)
+        self.leaves = [
+            # base on the stem, angle (radians, y down), length, half width
+            (self.stem_x(122.0), 122.0, math.radians(-28), 40.0, 10.0),
+            (self.stem_x(143.0), 143.0, math.radians(205), 35.0, 9.0),
+        ]
+
+    def _place_seeds(self):
+        spread = (self.DISC_RADIUS - 2.0) / math.sqrt(self.SEEDS)
+        seeds = []
+        for i in range(1, self.SEEDS + 1):
+            radius, angle = spread * math.sqrt(i), i * self.GOLDEN_ANGLE
+            seeds.append((self.HEAD[0] + radius * math.cos(angle),
+                          self.HEAD[1] + radius * math.sin(angle), radius))
+        return seeds
+
+    # Layers, back to front. Each takes the colour so far and paints over it.
+
+    def horizon(self, x):
+        return 140.0 + 5.0 * math.sin(x / 17.0) + 3.0 * math.sin(x / 7.0 + 1.0)
+
+    def hills(self, x):
+        return 126.0 + 9.0 * math.sin(x / 23.0 + 2.0)
+
+    def sky(self, x, y):
+        colour = lerp((34, 86, 186), (178, 214, 246), y / 140.0)
+        sun_distance = math.hypot(x - 18.0, y - 18.0)
+        glow = math.exp(-max(sun_distance - 9.0, 0.0) / 6.0) * 0.55
+        colour = blend_over(colour, (255, 244, 190), glow)
+        if sun_distance < 9.0:
+            colour = lerp((255, 250, 205), (255, 226, 120), sun_distance / 9.0)
+        cloud = 0.0
+        for cx, cy, r in ((104, 20, 8), (116, 25, 7), (95, 26, 6.5), (110, 29, 7.5), (124, 30, 5)):
+            cloud = max(cloud, 1.0 - smoothstep(r - 2.0, r + 1.0, math.hypot(x - cx, y - cy)))
+        cloud_colour = lerp((255, 255, 255), (200, 212, 228), (y - 14.0) / 20.0)
+        return blend_over(colour, cloud_colour, cloud)
+
+    def ground(self, x, y, colour):
+        if y > self.hills(x):
+            depth = (y - self.hills(x)) / 20.0
+            colour = lerp((120, 170, 120), (88, 146, 78), depth)
+        if y > self.horizon(x):
+            depth = (y - self.horizon(x)) / (self.HEIGHT - self.horizon(x))
+            colour = lerp((110, 180, 60), (34, 92, 26), depth)
+            blades = math.sin(x * 1.9 + 2.2 * math.sin(y * 0.37)) * math.sin(y * 0.8 + x * 0.3)
+            colour = scale(colour, 1.0 + 0.16 * blades)
+        return colour
+
+    def stem_x(self, y):
+        return self.HEAD[0] + 5.0 * math.sin((y - 84.0) / 30.0)
+
+    def stem(self, x, y, colour):
+        if y < self.HEAD[1] + 10.0:
+            return colour
+        half_width = 3.0 + (y - 80.0) / 96.0 * 1.5
+        across = (x - self.stem_x(y)) / half_width
+        if abs(across) > 1.0:
+            return colour
+        light = 0.65 + 0.5 * max(0.0, 1.0 - (across + 0.35) ** 2)
+        return scale((62, 136, 40), light)
+
+    def leaf(self, x, y, colour, base_x, base_y, angle, length, half_width):
+        dx, dy = x - base_x, y - base_y
+        along = dx * math.cos(angle) + dy * math.sin(angle)
+        across = -dx * math.sin(angle) + dy * math.cos(angle)
+        if not 0.0 < along < length:
+            return colour
+        u = along / length
+        across -= 5.0 * u * u  # the leaf droops towards its tip
+        width = half_width * math.sin(math.pi * u) ** 0.75 * (1.0 - 0.35 * u)
+        if abs(across) >= width:
+            return colour
+        side = across / width
+        leaf_colour = lerp((96, 170, 56), (42, 110, 32), (side + 1.0) / 2.0)
+        vein = (along - abs(across) * 1.3) % 7.0
+        if vein < 0.9 and u > 0.1:
+            leaf_colour = scale(leaf_colour, 1.15)
+        if abs(across) < 0.7:
+            leaf_colour = (150, 196, 96)
+        edge = smoothstep(0.8, 1.0, abs(side))
+        return lerp(leaf_colour, (30, 80, 24), edge * 0.6)
+
+    def petals(self, x, y, colour, count, offset, max_half_width, shade):
+        dx, dy = x - self.HEAD[0], y - self.HEAD[1]
+        radius = math.hypot(dx, dy)
+        if radius < self.PETAL_BASE or radius > 56.0:
+            return colour
+        angle = math.atan2(dy, dx)
+        step = 2.0 * math.pi / count
+        nearest = round((angle - offset) / step)
+        for k in (nearest - 1, nearest, nearest + 1):
+            index = k % count
+            delta = angle - (offset + k * step)
+            along, across = radius * math.cos(delta), radius * math.sin(delta)
+            tip = 49.0 + 4.0 * math.sin(index * 2.3 + offset * 5.0)
+            u = (along - self.PETAL_BASE) / (tip - self.PETAL_BASE)
+            if not 0.0 < u < 1.0:
+                continue
+            # Widest a third of the way out, narrowing to a point.
+            width = max_half_width * 2.5 * math.sqrt(u) * (1.0 - u) ** 0.9
+            if abs(across) >= width:
+                continue
+            petal = lerp((228, 128, 16), (255, 212, 36), u / 0.7)
+            if u > 0.7:
+                petal = lerp((255, 212, 36), (255, 238, 110), (u - 0.7) / 0.3)
+            petal = scale(petal, 1.0 - 0.28 * (abs(across) / width) ** 2)
+            if abs(across) < 0.5:
+                petal = scale(petal, 0.9)  # the crease along the middle
+            return scale(petal, shade)
+        return colour
+
+    def disc(self, x, y, colour):
+        radius = math.hypot(x - self.HEAD[0], y - self.HEAD[1])
+        if radius > self.DISC_RADIUS:
+            return colour
+        r = radius / self.DISC_RADIUS
+        base = lerp((120, 104, 30), (96, 56, 20), r / 0.4) if r < 0.4 else \
+            lerp((96, 56, 20), (62, 34, 14), (r - 0.4) / 0.6)
+        for sx, sy, seed_radius in self.nearby_seeds(x, y):
+            d = math.hypot(x - sx, y - sy)
+            if d < self.SEED_RADIUS:
+                inner = seed_radius / self.DISC_RADIUS < 0.35
+                dark = (70, 62, 18) if inner else (44, 24, 10)
+                highlight = (156, 136, 56) if inner else (150, 96, 40)
+                # lit from the upper left
+                lit = max(0.0, -((x - sx) + (y - sy)) / (self.SEED_RADIUS * 1.5))
+                return lerp(dark, highlight, lit)
+        rim = smoothstep(self.DISC_RADIUS - 2.5, self.DISC_RADIUS, radius)
+        return lerp(base, (40, 22, 10), rim)
+
+    def nearby_seeds(self, x, y):
+        bx, by = int(x // 4), int(y // 4)
+        for key in ((bx + i, by + j) for i in (-1, 0, 1) for j in (-1, 0, 1)):
+            yield from self.seed_buckets.get(key, ())
+
+    def colour_at(self, x, y):
+        colour = self.sky(x, y)
+        colour = self.ground(x, y, colour)
+        colour = self.stem(x, y, colour)
+        for leaf in self.leaves:
+            colour = self.leaf(x, y, colour, *leaf)
+        colour = self.petals(x, y, colour, 17, math.pi / 17.0, 6.8, 0.8)
+        colour = self.petals(x, y, colour, 17, 0.0, 5.6, 1.0)
+        return self.disc(x, y, colour)
+
+    def render(self, samples=3):
+        """Each pixel is the mean of samples x samples points inside it."""
+        rows = []
+        offsets = [(i + 0.5) / samples for i in range(samples)]
+        for y in range(self.HEIGHT):
+            row = []
+            for x in range(self.WIDTH):
+                total = [0.0, 0.0, 0.0]
+                for oy in offsets:
+                    for ox in offsets:
+                        for channel, value in enumerate(self.colour_at(x + ox, y + oy)):
+                            total[channel] += value
+                row.append(tuple(min(255, max(0, int(round(v / samples ** 2)))) for v in total))
+            rows.append(row)
+        return rows
+
+
+# ---------------------------------------------------------------------------
+
+
+def to_rgb(picture, palette, transparent=(255, 214, 228)):
+    return [[transparent if p is None else palette[p] for p in row] for row in picture]
+
+
+def enlarge(rgb_rows, factor):
+    return [[p for p in row for _ in range(factor)] for row in rgb_rows for _ in range(factor)]
+
+
+def write(path, data):
+    path.write_bytes(data)
+    print(f"{path.relative_to(ROOT)}: {len(data)} bytes")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--preview", type=pathlib.Path,
+                        help="folder for enlarged PNG views of every picture")
+    arguments = parser.parse_args()
+
+    glyph = sample_glyph()
+    mask_icon = maskcraft_icon()
+    write(MASKCRAFT_RESOURCES / "sample-glyph.bmp", bmp_1bit(glyph, MONO))
+    write(MASKCRAFT_RESOURCES / "maskcraft.ico", ico_file([IconImage(mask_icon, VGA16, 4)]))
+
+    panel_pictures = [
+        (panelcast_icon(32, monochrome=True), MONO, 1),
+        (panelcast_icon(32, monochrome=False), VGA16, 4),
+        (panelcast_icon(16, monochrome=False), VGA16, 4),
+    ]
+    panel_images = [IconImage(*picture) for picture in panel_pictures]
+    write(PANELCAST_RESOURCES / "panelcast.ico", ico_file(panel_images))
+    for image, resource_id in zip(panel_images, PANELCAST_ICON_IDS):
+        write(PANELCAST_RESOURCES / f"panelcast-icon-{resource_id}.bin", image.data)
+    write(PANELCAST_RESOURCES / f"panelcast-icongroup-{PANELCAST_ICON_GROUP_ID}.bin",
+          group_icon_directory(panel_images, PANELCAST_ICON_IDS))
+
+    sunflower = Sunflower().render()
+    write(PANELCAST_RESOURCES / "sun_flower.bmp", bmp_24bit(sunflower))
+
+    if arguments.preview:
+        folder = arguments.preview
+        folder.mkdir(parents=True, exist_ok=True)
+        views = {
+            "sample-glyph": enlarge(to_rgb(glyph, MONO), 8),
+            "maskcraft-icon": enlarge(to_rgb(mask_icon, VGA16), 8),
+            "sun_flower": enlarge(sunflower, 3),
+        }
+        for (picture, palette, _), resource_id in zip(panel_pictures, PANELCAST_ICON_IDS):
+            views[f"panelcast-icon-{resource_id}"] = enlarge(to_rgb(picture, palette),
+                                                             256 // len(picture))
+        for name, rows in views.items():
+            (folder / f"{name}.png").write_bytes(png_file(rows))
+        print(f"previews in {folder}")
+
+
+if __name__ == "__main__":
+    main()
