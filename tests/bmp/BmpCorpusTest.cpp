@@ -1,0 +1,230 @@
+// The reader against the BMP Suite corpus: good files must match their
+// reference renderings pixel for pixel, questionable and bad ones must be read
+// or refused cleanly. The references are PNGs, read here with Qt; the reader
+// itself knows nothing of Qt.
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BmpReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSuite = DISPLAYTOOLS_BMPSUITE_DIR;
+
+// "g/pal1.bmp" -> its reference renderings; a file may have several that are all acceptable.
+using ReferenceMap = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> SplitOn(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream stream(text);
+  for (std::string part; std::getline(stream, part, separator);) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+ReferenceMap ReadReferenceMap() {
+  ReferenceMap map;
+  std::ifstream in(kSuite / "reference-map.tsv");
+  std::string line;
+  std::getline(in, line);  // column titles
+  while (std::getline(in, line)) {
+    const auto columns = SplitOn(line, '\t');
+    if (columns.size() < 3) continue;
+    auto& references = map[columns[0]];
+    if (columns[2] != "-") references = SplitOn(columns[2], ' ');
+  }
+  return map;
+}
+
+const ReferenceMap& References() {
+  static const ReferenceMap map = ReadReferenceMap();
+  return map;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(kSuite / folder, error)) {
+    if (entry.is_regular_file()) files.push_back(folder + "/" + entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string TestName(const std::string& file) {
+  std::string name = file;
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+      '_');
+  return name;
+}
+
+bmp::LoadResult Load(const std::string& file) { return bmp::LoadBmpFile((kSuite / file).string()); }
+
+QImage LoadReference(const std::string& reference) {
+  const QImage image(QString::fromStdString((kSuite / reference).string()));
+  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+COLORREF ReferenceColor(const QImage& image, int x, int y) {
+  const QRgb rgb = image.pixel(x, y);
+  return MakeColorRef(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                      static_cast<std::uint8_t>(qBlue(rgb)));
+}
+
+// Empty when the two pictures have the same size and RGB everywhere.
+std::string Mismatch(const bmp::Bitmap& bitmap, const std::string& reference) {
+  const QImage image = LoadReference(reference);
+  if (image.isNull()) return "reference unreadable";
+  if (image.width() != bitmap.Width() || image.height() != bitmap.Height()) return "size differs";
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (bitmap.ColorAt(x, y) != ReferenceColor(image, x, y)) {
+        std::ostringstream report;
+        report << std::hex << "at (" << std::dec << x << ", " << y << ") read 0x" << std::hex
+               << bitmap.ColorAt(x, y) << ", reference 0x" << ReferenceColor(image, x, y);
+        return report.str();
+      }
+    }
+  }
+  return {};
+}
+
+// Passes when the decoded file matches any of the given reference renderings.
+testing::AssertionResult MatchesOneOf(const std::string& file,
+                                      const std::vector<std::string>& references) {
+  const bmp::LoadResult result = Load(file);
+  if (!result.Ok()) return testing::AssertionFailure() << bmp::ErrorMessage(*result.error);
+  if (references.empty()) return testing::AssertionFailure() << "no reference rendering listed";
+  std::string report;
+  for (const auto& reference : references) {
+    const std::string mismatch = Mismatch(result.bitmap, reference);
+    if (mismatch.empty()) return testing::AssertionSuccess();
+    report += "\n  " + reference + ": " + mismatch;
+  }
+  return testing::AssertionFailure() << "matches no reference:" << report;
+}
+
+// Questionable and bad files may be refused, but only with one of the reader's own messages.
+testing::AssertionResult ReadOrRefusedCleanly(const std::string& file) {
+  const bmp::LoadResult result = Load(file);
+  if (result.Ok()) {
+    const bmp::Bitmap& bitmap = result.bitmap;
+    if (bitmap.Pixels().size() ==
+        static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height())) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "pixel count does not match the size";
+  }
+  static const std::set<std::string> kRefusals = {
+      "Stream read error", "Bitmap image is not valid",
+      "Win32 Error.  Code: 8.\nNot enough memory resources are available to process this command"};
+  const std::string message = bmp::ErrorMessage(*result.error);
+  if (kRefusals.count(message) > 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "unexpected message: " << message;
+}
+
+auto NameOfFile = [](const testing::TestParamInfo<std::string>& info) {
+  return TestName(info.param);
+};
+
+class GoodFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoodFile, MatchesItsReferenceRendering) {
+  const auto found = References().find(GetParam());
+  ASSERT_NE(found, References().end()) << "not in the reference map";
+  EXPECT_TRUE(MatchesOneOf(GetParam(), found->second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmpsuite, GoodFile, testing::ValuesIn(FilesIn("g")), NameOfFile);
+
+class QuestionableOrBadFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(QuestionableOrBadFile, IsReadOrRefusedCleanly) {
+  EXPECT_TRUE(ReadOrRefusedCleanly(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Questionable, QuestionableOrBadFile, testing::ValuesIn(FilesIn("q")),
+                         NameOfFile);
+INSTANTIATE_TEST_SUITE_P(Bad, QuestionableOrBadFile, testing::ValuesIn(FilesIn("b")), NameOfFile);
+
+// Questionable files whose reading exercises something the reader claims to
+// support: OS/2 header variants, gaps before the pixels, long palettes, 2-bit
+// pixels, uncommon headers and masks, and run-length pictures whose skipped
+// pixels take palette entry 0.
+TEST(Bmpsuite, SupportedQuestionableFilesMatchTheirReference) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"q/pal2.bmp", "html/pal2.png"},
+      {"q/pal2color.bmp", "html/pal2color.png"},
+      {"q/pal8offs.bmp", "html/pal8.png"},
+      {"q/pal8oversizepal.bmp", "html/pal8.png"},
+      {"q/pal8os2-sz.bmp", "html/pal8.png"},
+      {"q/pal8os2-hs.bmp", "html/pal8.png"},
+      {"q/pal8os2sp.bmp", "html/pal8.png"},
+      {"q/pal8os2v2.bmp", "html/pal8.png"},
+      {"q/pal8os2v2-16.bmp", "html/pal8.png"},
+      {"q/pal8os2v2-sz.bmp", "html/pal8.png"},
+      {"q/pal8os2v2-40sz.bmp", "html/pal8.png"},
+      {"q/rgb24largepal.bmp", "html/rgb24.png"},
+      {"q/rgb32h52.bmp", "html/rgb24.png"},
+      {"q/rgb32-xbgr.bmp", "html/rgb24.png"},
+      {"q/rgb16-231.bmp", "html/rgb16-231.png"},
+      {"q/pal4rletrns.bmp", "html/pal4rletrns-0.png"},
+      {"q/pal8rletrns.bmp", "html/pal8rletrns-0.png"},
+      {"q/pal4rlecut.bmp", "html/pal4rlecut-0.png"},
+      {"q/pal8rlecut.bmp", "html/pal8rlecut-0.png"},
+  };
+  for (const auto& [file, reference] : cases) {
+    EXPECT_TRUE(MatchesOneOf(file, {reference})) << file;
+  }
+}
+
+TEST(Bmpsuite, ClearlyBrokenFilesAreRefusedForTheirFault) {
+  const std::pair<std::string, bmp::ErrorCode> cases[] = {
+      {"b/badbitcount.bmp", bmp::ErrorCode::kInvalidBitmap},
+      {"b/badheadersize.bmp", bmp::ErrorCode::kInvalidBitmap},
+      {"b/badplanes.bmp", bmp::ErrorCode::kInvalidBitmap},
+      {"b/badwidth.bmp", bmp::ErrorCode::kInvalidBitmap},
+      {"b/rletopdown.bmp", bmp::ErrorCode::kInvalidBitmap},
+      {"b/reallybig.bmp", bmp::ErrorCode::kTooLarge},
+      {"b/shortfile.bmp", bmp::ErrorCode::kStreamRead},
+  };
+  for (const auto& [file, code] : cases) {
+    const bmp::LoadResult result = Load(file);
+    ASSERT_FALSE(result.Ok()) << file;
+    EXPECT_EQ(result.error->code, code) << file;
+  }
+}
+
+TEST(Bmpsuite, SixteenBitWhiteReadsPureWhite) {
+  for (const std::string file : {"g/rgb16.bmp", "g/rgb16-565.bmp"}) {
+    const bmp::LoadResult result = Load(file);
+    ASSERT_TRUE(result.Ok()) << file;
+    const QImage reference = LoadReference(References().at(file).at(0));
+    int whites = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+      for (int x = 0; x < reference.width(); ++x) {
+        if (ReferenceColor(reference, x, y) != kWhite) continue;
+        ++whites;
+        ASSERT_EQ(result.bitmap.ColorAt(x, y), kWhite) << file << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(whites, 0) << file;
+  }
+}
+
+}  // namespace
