@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <system_error>
 
 // A failure that reaches the user as a numbered error, the way the tool's
 // run time reports them: e.g. 76 "Path not found", 70 "Permission denied",
@@ -9,3 +11,24 @@ struct RunTimeError {
   int number = 0;
   std::string text;
 };
+
+// The classic BASIC run-time error numbers that file failures are reported with.
+enum RunTimeErrorNumber : int {
+  kBadFileNameOrNumber = 52,
+  kDeviceIoError = 57,
+  kDiskFull = 61,
+  kPermissionDenied = 70,
+  kPathFileAccessError = 75,
+  kPathNotFound = 76,
+};
+
+// The error with its number's title in front of what failed, e.g.
+// MakeRunTimeError(kPathNotFound, "cannot create the output file 'x.c'") gives
+// "Path not found: cannot create the output file 'x.c'".
+RunTimeError MakeRunTimeError(int number, std::string_view failure);
+
+// The error that a failed system call with this errno value stands for.
+RunTimeError RunTimeErrorFromErrno(int errnoValue, std::string_view failure);
+
+// The same for an error code of std::filesystem, whatever platform it comes from.
+RunTimeError RunTimeErrorFromErrorCode(const std::error_code& code, std::string_view failure);

@@ -10,7 +10,10 @@
 // outputPath, fifteen values to a carriage-return-ended line, " Trennzeichen "
 // after the 11616th value, and creates the empty companion file outputPath + "_2".
 // The output is written to a temporary file beside the target and moved over it only
-// when complete, so a failed run leaves a previous output file as it was.
-// Returns the failure, if any; nothing has been reported to the user.
+// when complete, so a failed run leaves a previous output file as it was; a device or
+// FIFO given as the output is written in place. An area narrower or lower than one
+// pixel gives two empty files.
+// Returns the failure, if any, as a numbered run-time error naming what failed and
+// the path; nothing has been reported to the user.
 std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
                                               const PictureArea& area);

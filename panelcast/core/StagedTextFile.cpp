@@ -1,0 +1,125 @@
+#include "StagedTextFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A clash of random names is next to impossible; a few more tries cover it anyway.
+constexpr int kStagingAttempts = 8;
+
+// A hidden name that says who left it, should the program die before cleaning up.
+std::string RandomStagingName() {
+  std::random_device device;
+  const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string name = ".panelcast-";
+  for (int shift = 60; shift >= 0; shift -= 4) {
+    name += kDigits[(bits >> shift) & 0xFu];
+  }
+  name += ".tmp";
+  return name;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+}  // namespace
+
+StagedTextFile::StagedTextFile(std::string description)
+    : description_(std::move(description)), file_(description_) {}
+
+StagedTextFile::~StagedTextFile() { Abandon(); }
+
+std::optional<RunTimeError> StagedTextFile::Open(const std::string& targetPath) {
+  Abandon();
+  target_ = targetPath;
+  targetPermissions_.reset();
+  std::error_code error;
+  const fs::file_status status = fs::status(target_, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    return file_.Create(targetPath);
+  }
+  if (fs::is_regular_file(status)) {
+    if (auto failure = CheckTargetWritable()) {
+      return failure;
+    }
+    // Through a symbolic link the file it points to is replaced, the link stays.
+    if (fs::is_symlink(fs::symlink_status(target_, error))) {
+      fs::path resolved = fs::canonical(target_, error);
+      if (!error) {
+        target_ = std::move(resolved);
+      }
+    }
+    targetPermissions_ = status.permissions();
+  }
+  return OpenStagingFile();
+}
+
+std::optional<RunTimeError> StagedTextFile::CheckTargetWritable() const {
+  // Opening for update writes nothing, creates nothing and keeps the contents, yet
+  // fails like creating would for a read-only or locked file.
+  errno = 0;
+  std::FILE* probe = std::fopen(target_.string().c_str(), "r+b");
+  if (probe == nullptr) {
+    return RunTimeErrorFromErrno(errno, "cannot replace " + description_);
+  }
+  std::fclose(probe);
+  return std::nullopt;
+}
+
+std::optional<RunTimeError> StagedTextFile::OpenStagingFile() {
+  const fs::path folder = target_.parent_path();
+  std::optional<RunTimeError> failure;
+  for (int attempt = 0; attempt < kStagingAttempts; ++attempt) {
+    const fs::path candidate = folder / RandomStagingName();
+    failure = file_.CreateNew(candidate.string());
+    if (!failure) {
+      staging_ = candidate;
+      return std::nullopt;
+    }
+    if (!Exists(candidate)) {
+      break;  // the name was free, so the folder itself is the trouble
+    }
+  }
+  return failure;
+}
+
+std::optional<RunTimeError> StagedTextFile::Commit() {
+  if (auto failure = file_.Close()) {
+    Abandon();
+    return failure;
+  }
+  if (staging_.empty()) {
+    return std::nullopt;
+  }
+  std::error_code error;
+  if (targetPermissions_) {
+    // Best effort: a replaced file keeps its permissions where the system allows.
+    fs::permissions(staging_, *targetPermissions_, error);
+  }
+  fs::rename(staging_, target_, error);
+  if (error) {
+    Abandon();
+    return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
+  }
+  staging_.clear();
+  return std::nullopt;
+}
+
+void StagedTextFile::Abandon() {
+  file_.Discard();
+  if (!staging_.empty()) {
+    std::error_code ignored;
+    fs::remove(staging_, ignored);
+    staging_.clear();
+  }
+}

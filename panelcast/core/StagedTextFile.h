@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "RunTimeError.h"
+#include "TextFile.h"
+
+// A text file that takes the place of its target only once it is complete, so that a
+// failed run leaves an earlier file at the target as it was. The text goes to a new
+// file with a unique name in the target's folder, which Commit moves over the target.
+// A target that exists but is no regular file (a device such as /dev/null, a FIFO)
+// is written in place instead: renaming over it would replace the device itself.
+class StagedTextFile {
+ public:
+  // description names the target in error texts, e.g. "the output file 'image.c'".
+  explicit StagedTextFile(std::string description);
+  // Removes the staged file unless it was committed.
+  ~StagedTextFile();
+  StagedTextFile(const StagedTextFile&) = delete;
+  StagedTextFile& operator=(const StagedTextFile&) = delete;
+
+  // Fails when the target could not be created or an existing one may not be
+  // written, e.g. a read-only file; nothing at the target changes.
+  std::optional<RunTimeError> Open(const std::string& targetPath);
+  std::optional<RunTimeError> Write(std::string_view text) { return file_.Write(text); }
+  // Closes the file and puts it in the target's place. On failure the target is left
+  // as it was and the staged file is gone.
+  std::optional<RunTimeError> Commit();
+
+ private:
+  std::optional<RunTimeError> CheckTargetWritable() const;
+  std::optional<RunTimeError> OpenStagingFile();
+  void Abandon();
+
+  std::string description_;
+  TextFile file_;
+  std::filesystem::path target_;
+  std::filesystem::path staging_;  // empty while nothing is staged, e.g. written in place
+  std::optional<std::filesystem::perms> targetPermissions_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "RunTimeError.h"
+
+// A single-byte text file written through one buffer of its own. Bytes reach the
+// file exactly as given: binary mode, no byte-order mark, no line-feed translation,
+// so a lone carriage return ends a line on every platform. Failures come back as
+// run-time errors whose text names the file by its description.
+class TextFile {
+ public:
+  // description names the file in error texts, e.g. "the output file 'image.c'".
+  explicit TextFile(std::string description);
+  // Discards an open file the way Discard does.
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Creates the file at path, emptying one that exists there.
+  std::optional<RunTimeError> Create(const std::string& path);
+  // Creates the file only when nothing exists at path yet, in one step, so that two
+  // writers can never end up sharing a file.
+  std::optional<RunTimeError> CreateNew(const std::string& path);
+
+  // Appends text. It is buffered: a failure to write it may only show on a later
+  // call, and every call after a failure reports that first failure.
+  std::optional<RunTimeError> Write(std::string_view text) {
+    if (capacity_ != 0 && text.size() <= capacity_ - used_) {
+      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      used_ += text.size();
+      return std::nullopt;
+    }
+    return WriteBeyondBuffer(text);
+  }
+
+  // Writes out the buffer and closes the file; the text is complete only when this
+  // succeeds. Reports the first failure since the file was opened.
+  std::optional<RunTimeError> Close();
+  // Closes the file without writing out what is still buffered.
+  void Discard();
+
+ private:
+  std::optional<RunTimeError> Open(const std::string& path, const char* mode);
+  std::optional<RunTimeError> WriteBeyondBuffer(std::string_view text);
+  std::optional<RunTimeError> WriteOut(std::string_view bytes);
+  std::optional<RunTimeError> Flush();
+
+  std::string description_;
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> buffer_;  // allocated at the first write, so empty files cost none
+  std::size_t capacity_ = 0;        // 0 without a buffer, and after a failure
+  std::size_t used_ = 0;
+  std::optional<RunTimeError> error_;
+};

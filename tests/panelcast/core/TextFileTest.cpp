@@ -1,0 +1,73 @@
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TempFolder.h"
+
+namespace {
+
+TEST(TextFile, WritesBytesUnchangedAcrossBufferBoundaries) {
+  TempFolder folder;
+  const std::string path = folder / "text.c";
+  std::string expected = "a\rb\nc\r\n";
+  for (int i = 0; i < 30000; ++i) {
+    expected += "0x1234,\r";  // 240000 bytes: several buffers' worth
+  }
+  TextFile file("the file");
+  ASSERT_FALSE(file.Create(path));
+  ASSERT_FALSE(file.Write(expected.substr(0, 7)));
+  for (std::size_t at = 7; at < expected.size(); at += 8) {
+    ASSERT_FALSE(file.Write(std::string_view(expected).substr(at, 8)));
+  }
+  ASSERT_FALSE(file.Write(std::string(100000, 'z')));  // larger than the buffer at once
+  ASSERT_FALSE(file.Close());
+  EXPECT_EQ(ReadFile(path), expected + std::string(100000, 'z'));
+}
+
+TEST(TextFile, CreateEmptiesAnExistingFileAndCreateNewRefusesIt) {
+  TempFolder folder;
+  const std::string path = folder / "text.c";
+  WriteFile(path, "previous");
+
+  TextFile file("the file");
+  const auto refused = file.CreateNew(path);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->number, kPathFileAccessError);
+  EXPECT_EQ(ReadFile(path), "previous");
+
+  ASSERT_FALSE(file.Create(path));
+  ASSERT_FALSE(file.Close());
+  EXPECT_EQ(ReadFile(path), "");
+}
+
+TEST(TextFile, FailuresNameTheFile) {
+  TempFolder folder;
+  const std::string path = folder / "missing/text.c";
+  TextFile file("the file '" + path + "'");
+  const auto error = file.Create(path);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->number, kPathNotFound);
+  EXPECT_EQ(error->text, "Path not found: cannot create the file '" + path + "'");
+}
+
+TEST(TextFile, AWriteFailureStaysReportedUntilClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  TextFile file("the full device");
+  ASSERT_FALSE(file.Create("/dev/full"));
+  std::optional<RunTimeError> first;
+  for (int i = 0; i < 20000 && !first; ++i) {
+    first = file.Write("0xFFFF,");
+  }
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->number, kDiskFull);
+  EXPECT_EQ(first->text, "Disk full: cannot write the full device");
+  EXPECT_EQ(file.Write("0xFFFF,")->number, kDiskFull);
+  const auto atClose = file.Close();
+  ASSERT_TRUE(atClose);
+  EXPECT_EQ(atClose->number, kDiskFull);
+}
+
+}  // namespace
