@@ -1,0 +1,60 @@
+#include "LC_Generator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+#include "PictureLoader.h"
+#include "RunTimeErrorBox.h"
+#include "WriteRgb565Stream.h"
+#include "ui_LC_Generator.h"
+
+namespace {
+
+QString InitialPath(const QString& folder, const QString& fileName) {
+  return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absoluteFilePath(fileName)));
+}
+
+}  // namespace
+
+LC_Generator::LC_Generator(const QString& defaultFolder, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::LC_Generator>()) {
+  ui_->setupUi(this);
+  ui_->BMP_File->setText(InitialPath(defaultFolder, QStringLiteral("sun_flower.bmp")));
+  ui_->BIN_File->setText(InitialPath(defaultFolder, QStringLiteral("sunflower.c")));
+  connect(ui_->Load_BMP, &QPushButton::clicked, this, &LC_Generator::Load_BMP_Click);
+  connect(ui_->Command1, &QPushButton::clicked, this, &LC_Generator::Command1_Click);
+  Form_load();
+}
+
+LC_Generator::~LC_Generator() = default;
+
+void LC_Generator::Form_load() {}
+
+// A failed load keeps the picture that was shown before.
+void LC_Generator::Load_BMP_Click() {
+  const PictureLoadResult loaded = LoadPicture(ui_->BMP_File->text());
+  if (loaded.error) {
+    ShowRunTimeError(this, *loaded.error);
+    return;
+  }
+  ui_->Picture1->SetPicture(loaded.picture);
+}
+
+// The path goes to the writer exactly as typed; the writer replaces the output
+// only when it is complete, so a failure leaves any earlier output as it was.
+void LC_Generator::Command1_Click() {
+  const std::string outputPath = QFile::encodeName(ui_->BIN_File->text()).toStdString();
+  if (const auto error = WriteRgb565Stream(outputPath, *ui_->Picture1)) {
+    ShowRunTimeError(this, *error);
+    return;
+  }
+  ShowDone();
+}
+
+void LC_Generator::ShowDone() {
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QStringLiteral("Done"),
+                  QMessageBox::Ok, this);
+  box.exec();
+}

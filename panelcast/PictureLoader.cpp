@@ -1,0 +1,93 @@
+#include "PictureLoader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "BmpReader.h"
+
+namespace {
+
+// The loader's own numbers, beside the file failures of RunTimeError.h.
+constexpr int kOutOfMemory = 7;
+constexpr int kFileNotFound = 53;
+constexpr int kInvalidPicture = 481;
+
+QString Quoted(const QString& path) { return QStringLiteral("'%1'").arg(path); }
+
+RunTimeError Error(int number, const QString& title, const QString& failure) {
+  return RunTimeError{number, (title + ": " + failure).toStdString()};
+}
+
+PictureLoadResult Failure(RunTimeError error) { return {QImage(), std::move(error)}; }
+
+// The state of the file before any decoder sees it, so that the common
+// mistakes get the numbers and texts that tell them apart.
+std::optional<RunTimeError> CheckReadable(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return Error(kFileNotFound, "File not found", Quoted(path));
+  if (info.isDir()) {
+    return MakeRunTimeError(kPathFileAccessError,
+                            (Quoted(path) + " is a folder, not a picture file").toStdString());
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return MakeRunTimeError(kPermissionDenied, ("cannot read the picture " + Quoted(path) + " (" +
+                                                file.errorString() + ")")
+                                                   .toStdString());
+  }
+  return std::nullopt;
+}
+
+bool IsBmpFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
+}
+
+QImage ToImage(const bmp::Bitmap& bitmap) {
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const COLORREF color = bitmap.ColorAt(x, y);
+      line[x] = qRgb(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                     static_cast<int>((color >> 16) & 0xFFu));
+    }
+  }
+  return image;
+}
+
+PictureLoadResult LoadBmp(const QString& path) {
+  const bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString());
+  if (!loaded.Ok()) {
+    const QString message = QString::fromStdString(bmp::ErrorMessage(*loaded.error));
+    if (loaded.error->code == bmp::ErrorCode::kCannotOpenFile) {
+      return Failure(MakeRunTimeError(kPermissionDenied, message.toStdString()));
+    }
+    return Failure(Error(kInvalidPicture, "Invalid picture", Quoted(path) + ": " + message));
+  }
+  if (loaded.bitmap.Empty()) return {};
+  QImage picture = ToImage(loaded.bitmap);
+  if (picture.isNull()) return Failure(Error(kOutOfMemory, "Out of memory", Quoted(path)));
+  return {picture, std::nullopt};
+}
+
+PictureLoadResult LoadOtherFormat(const QString& path) {
+  QImageReader reader(path);
+  QImage picture = reader.read();
+  if (picture.isNull()) {
+    return Failure(
+        Error(kInvalidPicture, "Invalid picture", Quoted(path) + ": " + reader.errorString()));
+  }
+  return {picture, std::nullopt};
+}
+
+}  // namespace
+
+PictureLoadResult LoadPicture(const QString& path) {
+  if (path.isEmpty()) return {};
+  if (auto error = CheckReadable(path)) return Failure(std::move(*error));
+  if (IsBmpFile(path)) return LoadBmp(path);
+  return LoadOtherFormat(path);
+}
