@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "BitmapImage.h"
 #include "BmpReader.h"
 
 namespace {
@@ -44,20 +45,6 @@ bool IsBmpFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
 }
 
-QImage ToImage(const bmp::Bitmap& bitmap) {
-  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
-  if (image.isNull()) return image;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const COLORREF color = bitmap.ColorAt(x, y);
-      line[x] = qRgb(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
-                     static_cast<int>((color >> 16) & 0xFFu));
-    }
-  }
-  return image;
-}
-
 PictureLoadResult LoadBmp(const QString& path) {
   const bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString());
   if (!loaded.Ok()) {
@@ -68,7 +55,7 @@ PictureLoadResult LoadBmp(const QString& path) {
     return Failure(Error(kInvalidPicture, "Invalid picture", Quoted(path) + ": " + message));
   }
   if (loaded.bitmap.Empty()) return {};
-  QImage picture = ToImage(loaded.bitmap);
+  QImage picture = ToQImage(loaded.bitmap);
   if (picture.isNull()) return Failure(Error(kOutOfMemory, "Out of memory", Quoted(path)));
   return {picture, std::nullopt};
 }

@@ -42,6 +42,7 @@ struct SeenMessage {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
   int count = 0;
 };
 
@@ -52,6 +53,7 @@ inline bool RecordAndClose(QWidget* modal, SeenMessage& seen) {
   seen.title = box->windowTitle();
   seen.text = box->text();
   seen.icon = box->icon();
+  seen.buttons = box->standardButtons();
   ++seen.count;
   box->accept();
   return true;

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "LC_Generator.h"
-#include "ModalBoxCatcher.h"
+#include "ModalCatcher.h"
 #include "PictureBox.h"
 #include "Rgb565Text.h"
 
@@ -93,11 +93,10 @@ QImage AreaOnScreen(PictureBox& box) {
 }
 
 // Clicks button and answers the one message box that the click must show.
-void ClickAnsweringOneBox(QPushButton* button, CaughtBox& seen) {
-  ModalBoxCatcher catcher;
+void ClickAnsweringOneBox(QPushButton* button, SeenMessage& seen) {
+  ModalCatcher catcher([&seen](QWidget* modal) { RecordAndClose(modal, seen); });
   QTest::mouseClick(button, Qt::LeftButton);
-  QTRY_COMPARE(catcher.Boxes().size(), 1);
-  seen = catcher.Boxes().first();
+  QTRY_COMPARE(seen.count, 1);
 }
 
 }  // namespace
@@ -150,15 +149,16 @@ void LC_GeneratorTest::cleanup() {
 // A load that must succeed: no box may show.
 void LC_GeneratorTest::LoadFrom(const QString& path) {
   controls_.input->setText(path);
-  ModalBoxCatcher catcher;
+  SeenMessage seen;
+  ModalCatcher catcher([&seen](QWidget* modal) { RecordAndClose(modal, seen); });
   QTest::mouseClick(controls_.load, Qt::LeftButton);
-  QVERIFY2(catcher.Boxes().isEmpty(), qPrintable(catcher.Boxes().value(0).text));
+  QVERIFY2(seen.count == 0, qPrintable(seen.text));
 }
 
 // A run that must succeed: exactly the "Done" box shows.
 void LC_GeneratorTest::CreateTo(const QString& path) {
   controls_.output->setText(path);
-  CaughtBox box;
+  SeenMessage box;
   ClickAnsweringOneBox(controls_.create, box);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(box.text, QStringLiteral("Done"));
@@ -289,7 +289,7 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
       content.isEmpty() ? dir_->filePath(badName) : WriteFile(*dir_, badName, content);
   controls_.input->setText(badPath);
 
-  CaughtBox box;
+  SeenMessage box;
   ClickAnsweringOneBox(controls_.load, box);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(box.icon, QMessageBox::Critical);
@@ -324,7 +324,7 @@ void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
   }
   controls_.output->setText(outputPath);
 
-  CaughtBox box;
+  SeenMessage box;
   ClickAnsweringOneBox(controls_.create, box);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(box.icon, QMessageBox::Critical);
@@ -351,7 +351,7 @@ void LC_GeneratorTest::editedOutputPathTakesTheNextOutput() {
   controls_.output->clear();
   QTest::keyClicks(controls_.output, secondPath);
   QCOMPARE(controls_.output->text(), secondPath);
-  CaughtBox box;
+  SeenMessage box;
   ClickAnsweringOneBox(controls_.create, box);
   if (QTest::currentTestFailed()) return;
   QCOMPARE(box.text, QStringLiteral("Done"));

@@ -9,3 +9,9 @@ function(displaytools_warnings target)
     target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${DISPLAYTOOLS_WERROR}>:/WX>)
   endif()
 endfunction()
+
+# Qt's code generators (moc, uic, rcc), for the window targets only: the cores stay
+# plain C++.
+function(displaytools_qt_target target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+endfunction()
