@@ -2,7 +2,7 @@
 
 namespace bmp {
 
-// The texts are those the original tool's class library showed; the window adds
+// The texts users know from the classic Windows bitmap loader; the window adds
 // the closing full stop itself.
 std::string ErrorMessage(const Error& error) {
   switch (error.code) {

@@ -18,5 +18,7 @@ QString ExceptionReportText(const QString& message) {
 void ShowExceptionReport(QWidget* parent, const QString& message) {
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                   ExceptionReportText(message), QMessageBox::Ok, parent);
+  // File names may hold characters that would otherwise be taken for markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "BitmapImage.h"
 #include "BmpReader.h"
@@ -55,6 +58,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   Panel1 = ui_->Panel1;
   Image1 = ui_->Image1;
   RichEdit1 = ui_->RichEdit1;
+  // A fixed-pitch font lines the 0/1 drawings up into the picture they draw; small
+  // enough that a row fits the box, which does not wrap lines.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(7);
+  RichEdit1->setFont(fixed);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
@@ -84,6 +92,7 @@ void TForm1::LoadAndConvert(const QString& fileName) {
   for (const std::string& line : EncodeRowMasks(BitmapPixelSource(working.bitmap))) {
     RichEdit1->appendPlainText(QString::fromStdString(line));
   }
+  RichEdit1->moveCursor(QTextCursor::Start);  // show the text from its opening brace
 }
 
 void TForm1::ShowPreview(const QImage& picture) {
