@@ -228,7 +228,7 @@ class TForm1Test : public QObject {
     QTest::newRow("letter") << "Stream read error" << "Stream read error.";
     QTest::newRow("full stop") << "Done." << "Done.";
     QTest::newRow("bracket") << "Failed (disk)" << "Failed (disk)";
-    QTest::newRow("slash") << "Cannot open file /tmp/" << "Cannot open file /tmp/.";
+    QTest::newRow("slash") << "Cannot open file /data/" << "Cannot open file /data/.";
     QTest::newRow("empty") << "" << "";
   }
 
