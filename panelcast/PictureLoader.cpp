@@ -9,15 +9,10 @@
 
 namespace {
 
-// The loader's own numbers, beside the file failures of RunTimeError.h.
-constexpr int kOutOfMemory = 7;
-constexpr int kFileNotFound = 53;
-constexpr int kInvalidPicture = 481;
-
 QString Quoted(const QString& path) { return QStringLiteral("'%1'").arg(path); }
 
-RunTimeError Error(int number, const QString& title, const QString& failure) {
-  return RunTimeError{number, (title + ": " + failure).toStdString()};
+RunTimeError Error(int number, const QString& failure) {
+  return MakeRunTimeError(number, failure.toStdString());
 }
 
 PictureLoadResult Failure(RunTimeError error) { return {QImage(), std::move(error)}; }
@@ -26,7 +21,7 @@ PictureLoadResult Failure(RunTimeError error) { return {QImage(), std::move(erro
 // mistakes get the numbers and texts that tell them apart.
 std::optional<RunTimeError> CheckReadable(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) return Error(kFileNotFound, "File not found", Quoted(path));
+  if (!info.exists()) return Error(kFileNotFound, Quoted(path));
   if (info.isDir()) {
     return MakeRunTimeError(kPathFileAccessError,
                             (Quoted(path) + " is a folder, not a picture file").toStdString());
@@ -52,11 +47,11 @@ PictureLoadResult LoadBmp(const QString& path) {
     if (loaded.error->code == bmp::ErrorCode::kCannotOpenFile) {
       return Failure(MakeRunTimeError(kPermissionDenied, message.toStdString()));
     }
-    return Failure(Error(kInvalidPicture, "Invalid picture", Quoted(path) + ": " + message));
+    return Failure(Error(kInvalidPicture, Quoted(path) + ": " + message));
   }
   if (loaded.bitmap.Empty()) return {};
   QImage picture = ToQImage(loaded.bitmap);
-  if (picture.isNull()) return Failure(Error(kOutOfMemory, "Out of memory", Quoted(path)));
+  if (picture.isNull()) return Failure(Error(kOutOfMemory, Quoted(path)));
   return {picture, std::nullopt};
 }
 
@@ -64,8 +59,7 @@ PictureLoadResult LoadOtherFormat(const QString& path) {
   QImageReader reader(path);
   QImage picture = reader.read();
   if (picture.isNull()) {
-    return Failure(
-        Error(kInvalidPicture, "Invalid picture", Quoted(path) + ": " + reader.errorString()));
+    return Failure(Error(kInvalidPicture, Quoted(path) + ": " + reader.errorString()));
   }
   return {picture, std::nullopt};
 }

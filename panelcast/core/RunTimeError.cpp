@@ -37,8 +37,12 @@ int NumberForErrno(int errnoValue) {
 
 std::string_view TitleOf(int number) {
   switch (number) {
+    case kOutOfMemory:
+      return "Out of memory";
     case kBadFileNameOrNumber:
       return "Bad file name or number";
+    case kFileNotFound:
+      return "File not found";
     case kDiskFull:
       return "Disk full";
     case kPermissionDenied:
@@ -47,6 +51,8 @@ std::string_view TitleOf(int number) {
       return "Path/File access error";
     case kPathNotFound:
       return "Path not found";
+    case kInvalidPicture:
+      return "Invalid picture";
     default:
       return "Device I/O error";
   }

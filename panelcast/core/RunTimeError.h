@@ -12,14 +12,17 @@ struct RunTimeError {
   std::string text;
 };
 
-// The classic BASIC run-time error numbers that file failures are reported with.
+// The classic BASIC run-time error numbers that failures are reported with.
 enum RunTimeErrorNumber : int {
+  kOutOfMemory = 7,
   kBadFileNameOrNumber = 52,
+  kFileNotFound = 53,
   kDeviceIoError = 57,
   kDiskFull = 61,
   kPermissionDenied = 70,
   kPathFileAccessError = 75,
   kPathNotFound = 76,
+  kInvalidPicture = 481,
 };
 
 // The error with its number's title in front of what failed, e.g.
