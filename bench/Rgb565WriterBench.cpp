@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "PictureArea.h"
+#include "PixelSource.h"
 #include "WriteRgb565Stream.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +27,7 @@ class TableArea : public PictureArea {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   COLORREF ColorAt(int x, int y) const override {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;
+    if (IsOutside(x, y, width_, height_)) return kInvalidColor;
     return colors_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
                    static_cast<std::size_t>(y)];
   }

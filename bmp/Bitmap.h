@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ColorRef.h"
+#include "PixelSource.h"
 
 namespace bmp {
 
@@ -23,7 +24,7 @@ class Bitmap {
 
   // Like the platform's pixel read: 0xFFFFFFFF for any position outside the picture.
   COLORREF ColorAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;
+    if (IsOutside(x, y, width_, height_)) return kInvalidColor;
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                    static_cast<std::size_t>(x)];
   }

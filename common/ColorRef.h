@@ -13,3 +13,13 @@ constexpr COLORREF MakeColorRef(std::uint8_t red, std::uint8_t green, std::uint8
   return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) |
          (static_cast<COLORREF>(blue) << 16);
 }
+
+// The channels are the plain bytes; the top byte, set only in the invalid colour,
+// belongs to none of them.
+constexpr std::uint8_t RedOf(COLORREF color) { return static_cast<std::uint8_t>(color & 0xFFu); }
+constexpr std::uint8_t GreenOf(COLORREF color) {
+  return static_cast<std::uint8_t>((color >> 8) & 0xFFu);
+}
+constexpr std::uint8_t BlueOf(COLORREF color) {
+  return static_cast<std::uint8_t>((color >> 16) & 0xFFu);
+}

@@ -1,8 +1,8 @@
 #include "ExceptionReport.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
+
+#include "ModalBox.h"
 
 QString ApplicationTitle(const QString& programPath) {
   const QString name = QFileInfo(programPath).completeBaseName();
@@ -16,9 +16,5 @@ QString ExceptionReportText(const QString& message) {
 }
 
 void ShowExceptionReport(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                  ExceptionReportText(message), QMessageBox::Ok, parent);
-  // File names may hold characters that would otherwise be taken for markup.
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ShowModalBox(parent, QMessageBox::Critical, ExceptionReportText(message));
 }

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTextCursor>
 
+#include "BitmapArea.h"
 #include "BitmapImage.h"
 #include "BmpReader.h"
 #include "ExceptionReport.h"
@@ -21,18 +23,20 @@
 
 namespace {
 
-// The encoder reads the working bitmap itself, not the preview, so it sees the
-// file's pixels whatever part of the picture the preview shows.
-class BitmapPixelSource : public PixelSource {
- public:
-  explicit BitmapPixelSource(const bmp::Bitmap& bitmap) : bitmap_(bitmap) {}
-  COLORREF ColorAt(int x, int y) const override { return bitmap_.ColorAt(x, y); }
+// Where the window was designed to appear, frame included.
+constexpr QPoint kDesignedPosition(382, 217);
 
- private:
-  const bmp::Bitmap& bitmap_;
-};
+// Qt's own file dialog reads and writes its history, folder and view state in the
+// user's settings. The program keeps no settings, so Qt's user settings are sent
+// to a place that can never hold a file: nothing is read, nothing is written.
+void KeepNoDialogSettings() {
+  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
+  }
+}
 
 QFileDialog* MakeBitmapsDialog(QWidget* parent) {
+  KeepNoDialogSettings();
   auto* dialog = new QFileDialog(parent);
   dialog->setObjectName("SelBitmapsDialog");
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -49,36 +53,44 @@ QFileDialog* MakeBitmapsDialog(QWidget* parent) {
   return dialog;
 }
 
+QString OutOfMemoryMessage() {
+  return QString::fromStdString(bmp::ErrorMessage(bmp::Error{bmp::ErrorCode::kTooLarge, {}}));
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::TForm1>()),
+      selBitmapsDialog_(MakeBitmapsDialog(this)) {
   ui_->setupUi(this);
-  SelBitmapsDialog = MakeBitmapsDialog(this);
-  Button1 = ui_->Button1;
-  Panel1 = ui_->Panel1;
-  Image1 = ui_->Image1;
-  RichEdit1 = ui_->RichEdit1;
+  // The form's stored position, not one the window manager picks.
+  move(kDesignedPosition);
   // A fixed-pitch font lines the 0/1 drawings up into the picture they draw; small
   // enough that a row fits the box, which does not wrap lines.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(7);
-  RichEdit1->setFont(fixed);
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  ui_->RichEdit1->setFont(fixed);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() {
-  SelBitmapsDialog->setDirectory(QCoreApplication::applicationDirPath());
-  if (!fileName_.isEmpty()) SelBitmapsDialog->selectFile(fileName_);
-  if (SelBitmapsDialog->exec() != QDialog::Accepted) return;
+  selBitmapsDialog_->setDirectory(QCoreApplication::applicationDirPath());
+  if (!fileName_.isEmpty()) selBitmapsDialog_->selectFile(fileName_);
+  if (selBitmapsDialog_->exec() != QDialog::Accepted) return;
 
-  const QStringList chosen = SelBitmapsDialog->selectedFiles();
+  const QStringList chosen = selBitmapsDialog_->selectedFiles();
   if (chosen.isEmpty()) return;
   fileName_ = chosen.first();
   LoadAndConvert(QDir::toNativeSeparators(fileName_));
 }
 
+QImage TForm1::MakePreview(const bmp::Bitmap& working) const { return ToQImage(working); }
+
+// Every failure leaves preview and text as they were: nothing is shown until the
+// picture is read and its preview made.
 void TForm1::LoadAndConvert(const QString& fileName) {
   // The working bitmap lives only inside this call, whichever way it leaves.
   const bmp::LoadResult working = bmp::LoadBmpFile(QFile::encodeName(fileName).toStdString());
@@ -86,15 +98,16 @@ void TForm1::LoadAndConvert(const QString& fileName) {
     ShowExceptionReport(this, QString::fromStdString(bmp::ErrorMessage(*working.error)));
     return;
   }
-  ShowPreview(ToQImage(working.bitmap));
-
-  RichEdit1->clear();
-  for (const std::string& line : EncodeRowMasks(BitmapPixelSource(working.bitmap))) {
-    RichEdit1->appendPlainText(QString::fromStdString(line));
+  const QPixmap preview = QPixmap::fromImage(MakePreview(working.bitmap));
+  if (preview.isNull() && !working.bitmap.Empty()) {
+    ShowExceptionReport(this, OutOfMemoryMessage());
+    return;
   }
-  RichEdit1->moveCursor(QTextCursor::Start);  // show the text from its opening brace
-}
+  ui_->Image1->setPixmap(preview);
 
-void TForm1::ShowPreview(const QImage& picture) {
-  Image1->setPixmap(QPixmap::fromImage(picture));
+  ui_->RichEdit1->clear();
+  for (const std::string& line : EncodeRowMasks(bmp::BitmapArea(working.bitmap))) {
+    ui_->RichEdit1->appendPlainText(QString::fromStdString(line));
+  }
+  ui_->RichEdit1->moveCursor(QTextCursor::Start);  // show the text from its opening brace
 }

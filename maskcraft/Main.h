@@ -6,16 +6,17 @@
 #include <memory>
 
 class QFileDialog;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+class QImage;
+namespace bmp {
+class Bitmap;
+}
 namespace Ui {
 class TForm1;
 }
 
 // The one window: a button that opens a BMP, a 62 x 62 preview and the text box that
-// receives the picture's 32 row masks.
+// receives the picture's 32 row masks. Its controls carry the names of the form
+// description, which is how tests find them.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -23,20 +24,18 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The components, as the form description names them.
-  QFileDialog* SelBitmapsDialog;
-  QPushButton* Button1;
-  QFrame* Panel1;
-  QLabel* Image1;
-  QPlainTextEdit* RichEdit1;
-
  public slots:
   void Button1Click();
 
+ protected:
+  // The preview's copy of the working bitmap; a null image when there is no memory
+  // for it although the bitmap has pixels.
+  virtual QImage MakePreview(const bmp::Bitmap& working) const;
+
  private:
   void LoadAndConvert(const QString& fileName);
-  void ShowPreview(const class QImage& picture);
 
   std::unique_ptr<Ui::TForm1> ui_;
-  QString fileName_;  // the dialog offers the last chosen file again
+  QFileDialog* selBitmapsDialog_;  // "SelBitmapsDialog", a child of the window
+  QString fileName_;               // the dialog offers the last chosen file again
 };

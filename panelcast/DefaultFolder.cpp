@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#ifndef PANELCAST_DEFAULT_FOLDER
-#define PANELCAST_DEFAULT_FOLDER ""
+#ifndef DISPLAYTOOLS_PANELCAST_DEFAULT_FOLDER
+#define DISPLAYTOOLS_PANELCAST_DEFAULT_FOLDER ""
 #endif
 
 QString DefaultFolder() {
-  const QString chosen = QString::fromUtf8(PANELCAST_DEFAULT_FOLDER);
+  const QString chosen = QString::fromUtf8(DISPLAYTOOLS_PANELCAST_DEFAULT_FOLDER);
   return chosen.isEmpty() ? QCoreApplication::applicationDirPath() : chosen;
 }

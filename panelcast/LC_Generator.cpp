@@ -1,10 +1,10 @@
 #include "LC_Generator.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 
+#include "ImageArea.h"
+#include "ModalBox.h"
 #include "PictureLoader.h"
 #include "RunTimeErrorBox.h"
 #include "WriteRgb565Stream.h"
@@ -46,15 +46,11 @@ void LC_Generator::Load_BMP_Click() {
 // only when it is complete, so a failure leaves any earlier output as it was.
 void LC_Generator::Command1_Click() {
   const std::string outputPath = QFile::encodeName(ui_->BIN_File->text()).toStdString();
-  if (const auto error = WriteRgb565Stream(outputPath, *ui_->Picture1)) {
+  if (const auto error = WriteRgb565Stream(outputPath, ImageArea(ui_->Picture1->Content()))) {
     ShowRunTimeError(this, *error);
     return;
   }
   ShowDone();
 }
 
-void LC_Generator::ShowDone() {
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QStringLiteral("Done"),
-                  QMessageBox::Ok, this);
-  box.exec();
-}
+void LC_Generator::ShowDone() { ShowModalBox(this, QMessageBox::NoIcon, QStringLiteral("Done")); }

@@ -1,10 +1,6 @@
 #include "RowMaskEncoder.h"
 
-namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-}  // namespace
+#include "HexDigits.h"
 
 std::uint32_t RowMask(const PixelSource& source, int y) {
   std::uint32_t mask = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "BitShifts.h"
+#include "HexDigits.h"
 #include "SplitColor.h"
 
 namespace {
@@ -18,14 +19,12 @@ constexpr std::uint64_t CharAt(char c, int position) {
   return std::uint64_t{static_cast<unsigned char>(c)} << shift;
 }
 
-constexpr char kDigits[] = "0123456789ABCDEF";
-
 // "0xHH" for each high byte, with the comma that always follows the low byte's digits.
 constexpr std::array<std::uint64_t, 256> MakeHighWords() {
   std::array<std::uint64_t, 256> words{};
   for (std::size_t byte = 0; byte < words.size(); ++byte) {
-    words[byte] = CharAt('0', 0) | CharAt('x', 1) | CharAt(kDigits[byte >> 4], 2) |
-                  CharAt(kDigits[byte & 0xF], 3) | CharAt(',', 6);
+    words[byte] = CharAt('0', 0) | CharAt('x', 1) | CharAt(kHexDigits[byte >> 4], 2) |
+                  CharAt(kHexDigits[byte & 0xF], 3) | CharAt(',', 6);
   }
   return words;
 }
@@ -34,7 +33,7 @@ constexpr std::array<std::uint64_t, 256> MakeHighWords() {
 constexpr std::array<std::uint64_t, 256> MakeLowWords() {
   std::array<std::uint64_t, 256> words{};
   for (std::size_t byte = 0; byte < words.size(); ++byte) {
-    words[byte] = CharAt(kDigits[byte >> 4], 4) | CharAt(kDigits[byte & 0xF], 5);
+    words[byte] = CharAt(kHexDigits[byte >> 4], 4) | CharAt(kHexDigits[byte & 0xF], 5);
   }
   return words;
 }

@@ -4,9 +4,11 @@
 
 namespace {
 
+using enum RunTimeErrorNumber;
+
 // Every errno value is mapped here and nowhere else, so that one cause always
 // reaches the user under the same number.
-int NumberForErrno(int errnoValue) {
+RunTimeErrorNumber NumberForErrno(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
     case ENOTDIR:
@@ -35,7 +37,7 @@ int NumberForErrno(int errnoValue) {
   }
 }
 
-std::string_view TitleOf(int number) {
+std::string_view TitleOf(RunTimeErrorNumber number) {
   switch (number) {
     case kOutOfMemory:
       return "Out of memory";
@@ -51,16 +53,17 @@ std::string_view TitleOf(int number) {
       return "Path/File access error";
     case kPathNotFound:
       return "Path not found";
+    case kDeviceIoError:
+      return "Device I/O error";
     case kInvalidPicture:
       return "Invalid picture";
-    default:
-      return "Device I/O error";
   }
+  return "Device I/O error";  // only for a value cast from outside the enumeration
 }
 
 }  // namespace
 
-RunTimeError MakeRunTimeError(int number, std::string_view failure) {
+RunTimeError MakeRunTimeError(RunTimeErrorNumber number, std::string_view failure) {
   std::string text(TitleOf(number));
   text += ": ";
   text += failure;

@@ -4,16 +4,9 @@
 #include <string_view>
 #include <system_error>
 
-// A failure that reaches the user as a numbered error, the way the tool's
-// run time reports them: e.g. 76 "Path not found", 70 "Permission denied",
-// 61 "Disk full". The text names what failed and the path.
-struct RunTimeError {
-  int number = 0;
-  std::string text;
-};
-
-// The classic BASIC run-time error numbers that failures are reported with.
-enum RunTimeErrorNumber : int {
+// The classic BASIC run-time error numbers that failures are reported with. Each
+// has its title in one switch, so a number added without a title does not build.
+enum class RunTimeErrorNumber : int {
   kOutOfMemory = 7,
   kBadFileNameOrNumber = 52,
   kFileNotFound = 53,
@@ -25,13 +18,25 @@ enum RunTimeErrorNumber : int {
   kInvalidPicture = 481,
 };
 
+// A failure that reaches the user as a numbered error, the way the tool's
+// run time reports them: e.g. 76 "Path not found", 70 "Permission denied",
+// 61 "Disk full". The text names what failed and the path.
+struct RunTimeError {
+  RunTimeErrorNumber number = RunTimeErrorNumber::kDeviceIoError;
+  std::string text;
+};
+
+// The number as the user sees it.
+constexpr int ToInt(RunTimeErrorNumber number) { return static_cast<int>(number); }
+
 // The error with its number's title in front of what failed, e.g.
 // MakeRunTimeError(kPathNotFound, "cannot create the output file 'x.c'") gives
 // "Path not found: cannot create the output file 'x.c'".
-RunTimeError MakeRunTimeError(int number, std::string_view failure);
+[[nodiscard]] RunTimeError MakeRunTimeError(RunTimeErrorNumber number, std::string_view failure);
 
 // The error that a failed system call with this errno value stands for.
-RunTimeError RunTimeErrorFromErrno(int errnoValue, std::string_view failure);
+[[nodiscard]] RunTimeError RunTimeErrorFromErrno(int errnoValue, std::string_view failure);
 
 // The same for an error code of std::filesystem, whatever platform it comes from.
-RunTimeError RunTimeErrorFromErrorCode(const std::error_code& code, std::string_view failure);
+[[nodiscard]] RunTimeError RunTimeErrorFromErrorCode(const std::error_code& code,
+                                                     std::string_view failure);

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "HexDigits.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,10 +20,9 @@ constexpr int kStagingAttempts = 8;
 std::string RandomStagingName() {
   std::random_device device;
   const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
-  constexpr char kDigits[] = "0123456789abcdef";
   std::string name = ".panelcast-";
   for (int shift = 60; shift >= 0; shift -= 4) {
-    name += kDigits[(bits >> shift) & 0xFu];
+    name += kHexDigits[(bits >> shift) & 0xFu];
   }
   name += ".tmp";
   return name;

@@ -24,15 +24,17 @@ class StagedTextFile {
 
   // Fails when the target could not be created or an existing one may not be
   // written, e.g. a read-only file; nothing at the target changes.
-  std::optional<RunTimeError> Open(const std::string& targetPath);
-  std::optional<RunTimeError> Write(std::string_view text) { return file_.Write(text); }
+  [[nodiscard]] std::optional<RunTimeError> Open(const std::string& targetPath);
+  [[nodiscard]] std::optional<RunTimeError> Write(std::string_view text) {
+    return file_.Write(text);
+  }
   // Closes the file and puts it in the target's place. On failure the target is left
   // as it was and the staged file is gone.
-  std::optional<RunTimeError> Commit();
+  [[nodiscard]] std::optional<RunTimeError> Commit();
 
  private:
-  std::optional<RunTimeError> CheckTargetWritable() const;
-  std::optional<RunTimeError> OpenStagingFile();
+  [[nodiscard]] std::optional<RunTimeError> CheckTargetWritable() const;
+  [[nodiscard]] std::optional<RunTimeError> OpenStagingFile();
   void Abandon();
 
   std::string description_;

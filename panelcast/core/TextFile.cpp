@@ -36,7 +36,8 @@ std::optional<RunTimeError> TextFile::Open(const std::string& path, const char* 
 
 std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
   if (file_ == nullptr) {
-    return MakeRunTimeError(kBadFileNameOrNumber, "cannot write " + description_ + ", not open");
+    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
+                            "cannot write " + description_ + ", not open");
   }
   if (!buffer_) {
     buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);

@@ -24,14 +24,14 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   // Creates the file at path, emptying one that exists there.
-  std::optional<RunTimeError> Create(const std::string& path);
+  [[nodiscard]] std::optional<RunTimeError> Create(const std::string& path);
   // Creates the file only when nothing exists at path yet, in one step, so that two
   // writers can never end up sharing a file.
-  std::optional<RunTimeError> CreateNew(const std::string& path);
+  [[nodiscard]] std::optional<RunTimeError> CreateNew(const std::string& path);
 
   // Appends text. It is buffered: a failure to write it may only show on a later
   // call, and every call after a failure reports that first failure.
-  std::optional<RunTimeError> Write(std::string_view text) {
+  [[nodiscard]] std::optional<RunTimeError> Write(std::string_view text) {
     if (capacity_ != 0 && text.size() <= capacity_ - used_) {
       std::memcpy(buffer_.get() + used_, text.data(), text.size());
       used_ += text.size();
@@ -42,7 +42,7 @@ class TextFile {
 
   // Writes out the buffer and closes the file; the text is complete only when this
   // succeeds. Reports the first failure since the file was opened.
-  std::optional<RunTimeError> Close();
+  [[nodiscard]] std::optional<RunTimeError> Close();
   // Closes the file without writing out what is still buffered.
   void Discard();
 

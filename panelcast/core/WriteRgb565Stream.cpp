@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Quoted.h"
 #include "Rgb565.h"
 #include "StagedTextFile.h"
 #include "TextFile.h"
@@ -14,12 +15,10 @@ constexpr int kValuesPerLine = 15;
 constexpr std::int64_t kSeparatorAfter = 11616;
 constexpr std::string_view kSeparator = " Trennzeichen ";
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
 std::optional<RunTimeError> CheckOutputPath(const std::string& outputPath) {
   // The C library would read an embedded NUL as the end of a shorter path.
   if (outputPath.empty() || outputPath.find('\0') != std::string::npos) {
-    return MakeRunTimeError(kBadFileNameOrNumber,
+    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
                             "cannot create the output file " + Quoted(outputPath));
   }
   return std::nullopt;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "PictureArea.h"
+#include "PixelSource.h"
 #include "RunTimeError.h"
 
 // Writes every pixel of area, column after column, as RGB565 text "0xHHHH," to
@@ -15,5 +15,5 @@
 // pixel gives two empty files.
 // Returns the failure, if any, as a numbered run-time error naming what failed and
 // the path; nothing has been reported to the user.
-std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
-                                              const PictureArea& area);
+[[nodiscard]] std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
+                                                            const PictureArea& area);

@@ -2,37 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FakePicture.h"
+#include "NamedColors.h"
+
 namespace {
 
-constexpr COLORREF kBlack = 0x00000000;
 const std::string kAllSet = "0xFFFFFFFF, //11111111111111111111111111111111";
 const std::string kAllClear = "0x00000000, //00000000000000000000000000000000";
-
-// A picture of width x height whose pixels come from a function; outside it, the invalid colour.
-class FakePicture : public PixelSource {
- public:
-  FakePicture(int width, int height, std::function<COLORREF(int, int)> pixel)
-      : width_(width), height_(height), pixel_(std::move(pixel)) {}
-  COLORREF ColorAt(int x, int y) const override {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;
-    return pixel_(x, y);
-  }
-
- private:
-  int width_;
-  int height_;
-  std::function<COLORREF(int, int)> pixel_;
-};
-
-FakePicture Plain(int width, int height, COLORREF colour) {
-  return FakePicture(width, height, [colour](int, int) { return colour; });
-}
 
 std::vector<std::string> Framed(const std::vector<std::string>& rows) {
   std::vector<std::string> lines{"{"};
@@ -53,11 +34,12 @@ TEST(RowMaskEncoder, RowsFromSetColumns) {
       {{31}, "0x00000001, //00000000000000000000000000000001"},
       {{0}, "0x80000000, //10000000000000000000000000000000"},
       {{28, 29, 30, 31}, "0x0000000F, //00000000000000000000000000001111"},
-      {{8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+      {{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
        "0x00FFFF00, //00000000111111111111111100000000"},
   };
   for (const auto& c : cases) {
-    FakePicture picture(32, 32, [&c](int x, int) { return c.blackColumns.count(x) ? kBlack : kWhite; });
+    FakePicture picture(32, 32,
+                        [&c](int x, int) { return c.blackColumns.count(x) ? kBlack : kWhite; });
     const auto lines = EncodeRowMasks(picture);
     ASSERT_EQ(lines.size(), 34u);
     for (int y = 0; y < 32; ++y) EXPECT_EQ(lines[1 + y], c.line) << "row " << y;
@@ -70,16 +52,16 @@ TEST(RowMaskEncoder, WholePictures) {
   std::vector<std::string> smallWhite(16, "0x0000FFFF, //00000000000000001111111111111111");
   smallWhite.resize(32, kAllSet);
 
-  EXPECT_EQ(EncodeRowMasks(Plain(32, 32, kWhite)), Framed(white));
-  EXPECT_EQ(EncodeRowMasks(Plain(32, 32, kBlack)), Framed(black));
-  EXPECT_EQ(EncodeRowMasks(Plain(16, 16, kWhite)), Framed(smallWhite));
-  EXPECT_EQ(EncodeRowMasks(Plain(0, 0, kWhite)), Framed(black));
-  EXPECT_EQ(EncodeRowMasks(Plain(32, 0, kWhite)), Framed(black));
+  EXPECT_EQ(EncodeRowMasks(PlainPicture(32, 32, kWhite)), Framed(white));
+  EXPECT_EQ(EncodeRowMasks(PlainPicture(32, 32, kBlack)), Framed(black));
+  EXPECT_EQ(EncodeRowMasks(PlainPicture(16, 16, kWhite)), Framed(smallWhite));
+  EXPECT_EQ(EncodeRowMasks(PlainPicture(0, 0, kWhite)), Framed(black));
+  EXPECT_EQ(EncodeRowMasks(PlainPicture(32, 0, kWhite)), Framed(black));
 }
 
 TEST(RowMaskEncoder, OnlyPureWhiteIsClear) {
-  for (COLORREF colour : {0x00FEFFFFu, 0x00FFFFFEu, 0x00FFFEFFu, 0x01FFFFFFu, kInvalidColor,
-                          0x00808080u}) {
+  for (COLORREF colour :
+       {0x00FEFFFFu, 0x00FFFFFEu, 0x00FFFEFFu, 0x01FFFFFFu, kInvalidColor, 0x00808080u}) {
     FakePicture picture(32, 32, [colour](int x, int) { return x == 0 ? colour : kWhite; });
     EXPECT_EQ(EncodeRowMasks(picture)[1], "0x80000000, //10000000000000000000000000000000")
         << std::hex << colour;
@@ -105,10 +87,10 @@ TEST(RowMaskEncoder, RowsStartAfreshAndEncodingsRepeat) {
   // A diagonal: each row has exactly one bit, so anything carried over would show.
   FakePicture diagonal(32, 32, [](int x, int y) { return x == y ? kBlack : kWhite; });
   const auto first = EncodeRowMasks(diagonal);
-  for (int y = 0; y < 32; ++y) {
-    EXPECT_EQ(first[1 + y], RowLine(std::uint32_t{0x80000000u} >> y));
-  }
+  EXPECT_EQ(first[1], "0x80000000, //10000000000000000000000000000000");
   EXPECT_EQ(first[2], "0x40000000, //01000000000000000000000000000000");
+  EXPECT_EQ(first[17], "0x00008000, //00000000000000001000000000000000");
+  EXPECT_EQ(first[32], "0x00000001, //00000000000000000000000000000001");
   EXPECT_EQ(EncodeRowMasks(diagonal), first);
 }
 

@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -9,15 +9,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Bitmap.h"
 #include "ExceptionReport.h"
 #include "Main.h"
 #include "ModalCatcher.h"
-#include "RowMaskEncoder.h"
+#include "NamedColors.h"
 #include "TestBmp.h"
 
 namespace {
 
-constexpr COLORREF kBlack = 0x00000000;
+// Where Qt keeps its user settings during this test: a folder of its own, set up
+// before the application starts (see main below).
+QString gSettingsFolder;
+
 const QString kAllSet = "0xFFFFFFFF, //11111111111111111111111111111111";
 
 // A diagonal from the top-left corner: every row has its own single bit.
@@ -25,18 +29,42 @@ COLORREF Diagonal(int x, int y) { return x == y ? kBlack : kWhite; }
 // The diagonal the other way, so two pictures give different text.
 COLORREF AntiDiagonal(int x, int y) { return x + y == 31 ? kBlack : kWhite; }
 
+// The text box's expected text, each row's drawing written out and its mask read
+// back from the drawing.
 QString Expected(COLORREF (*pixel)(int, int)) {
   QStringList lines{"{"};
   for (int y = 0; y < 32; ++y) {
-    std::uint32_t mask = 0;
-    for (int x = 0; x < 32; ++x) {
-      if (pixel(x, y) != kWhite) mask |= std::uint32_t{1} << (31 - x);
-    }
-    lines << QString::fromStdString(RowLine(mask));
+    QString drawing;
+    for (int x = 0; x < 32; ++x) drawing += pixel(x, y) != kWhite ? u'1' : u'0';
+    const QString hex = QString::number(drawing.toUInt(nullptr, 2), 16).toUpper();
+    lines << "0x" + hex.rightJustified(8, u'0') + ", //" + drawing;
   }
   lines << "}";
   return lines.join('\n');
 }
+
+struct Controls {
+  QFileDialog* dialog = nullptr;
+  QPushButton* button = nullptr;
+  QLabel* image = nullptr;
+  QPlainTextEdit* text = nullptr;
+};
+
+Controls FindControls(const QWidget& form) {
+  return {form.findChild<QFileDialog*>("SelBitmapsDialog"), form.findChild<QPushButton*>("Button1"),
+          form.findChild<QLabel*>("Image1"), form.findChild<QPlainTextEdit*>("RichEdit1")};
+}
+
+// A window whose preview cannot be made, as when there is no memory left for it.
+class FormWithoutPreviewMemory : public TForm1 {
+ public:
+  bool previewFails = false;
+
+ protected:
+  QImage MakePreview(const bmp::Bitmap& working) const override {
+    return previewFails ? QImage() : TForm1::MakePreview(working);
+  }
+};
 
 }  // namespace
 
@@ -50,6 +78,12 @@ class TForm1Test : public QObject {
   QString WritePicture(const QString& name, int width, int height, COLORREF (*pixel)(int, int)) {
     WriteBmp24(QFile::encodeName(PathOf(name)).toStdString(), width, height, pixel);
     return PathOf(name);
+  }
+
+  static void WriteSettingsFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
   }
 
   void WriteBytes(const QString& name, const QByteArray& bytes) {
@@ -74,7 +108,7 @@ class TForm1Test : public QObject {
         asDialog->reject();
       }
     });
-    form.Button1->click();
+    FindControls(form).button->click();
     return seen;
   }
 
@@ -85,7 +119,8 @@ class TForm1Test : public QObject {
     });
   }
 
-  static QImage Preview(const TForm1& form) { return form.Image1->grab().toImage(); }
+  static QImage Preview(const TForm1& form) { return FindControls(form).image->grab().toImage(); }
+  static QString Text(const TForm1& form) { return FindControls(form).text->toPlainText(); }
 
  private slots:
   void initTestCase() {
@@ -95,16 +130,71 @@ class TForm1Test : public QObject {
 
   void startState() {
     TForm1 form;
+    const Controls controls = FindControls(form);
+    QVERIFY(controls.dialog && controls.button && controls.image && controls.text);
     QCOMPARE(form.windowTitle(), QString("Form1"));
-    QCOMPARE(form.Button1->text(), QString("Открыть битмап"));
-    QCOMPARE(form.Button1->geometry(), QRect(88, 40, 129, 25));
-    QCOMPARE(form.Panel1->geometry(), QRect(8, 8, 64, 64));
-    QCOMPARE(form.Image1->geometry(), QRect(1, 1, 62, 62));
-    QCOMPARE(form.RichEdit1->geometry(), QRect(8, 80, 313, 441));
-    QVERIFY(form.RichEdit1->toPlainText().isEmpty());
-    QVERIFY(form.Image1->pixmap().isNull());
-    QCOMPARE(form.SelBitmapsDialog->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
-    QCOMPARE(form.SelBitmapsDialog->defaultSuffix(), QString("bmp"));
+    QCOMPARE(controls.button->text(), QString("Открыть битмап"));
+    QCOMPARE(controls.button->geometry(), QRect(88, 40, 129, 25));
+    QCOMPARE(form.findChild<QWidget*>("Panel1")->geometry(), QRect(8, 8, 64, 64));
+    QCOMPARE(controls.image->geometry(), QRect(1, 1, 62, 62));
+    QCOMPARE(controls.text->geometry(), QRect(8, 80, 313, 441));
+    QVERIFY(controls.text->toPlainText().isEmpty());
+    QVERIFY(controls.image->pixmap().isNull());
+    QCOMPARE(controls.dialog->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
+    QCOMPARE(controls.dialog->defaultSuffix(), QString("bmp"));
+  }
+
+  void appearsAtItsDesignedPosition() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.testAttribute(Qt::WA_Moved));
+    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(382, 217));
+  }
+
+  // Qt's file dialog would keep its history in the user's settings: a history
+  // entry planted there must not show, and nothing may be written.
+  void theDialogNeitherReadsNorWritesSettings() {
+    QDir settings(gSettingsFolder);
+    const QString planted = dir_.filePath("planted");
+    QVERIFY(QDir().mkpath(planted));
+    const QByteArray before = "[FileDialog]\nhistory=" + QUrl::fromLocalFile(planted).toEncoded() +
+                              "\nlastVisited=" + QUrl::fromLocalFile(planted).toEncoded() +
+                              "\nqtVersion=" QT_VERSION_STR "\n";
+    WriteSettingsFile(settings.filePath("QtProject.conf"), before);
+    const QStringList filesBefore = settings.entryList(QDir::Files | QDir::Hidden);
+
+    QStringList history;
+    {
+      TForm1 form;
+      ClickChoosing(form, WritePicture("remembered.bmp", 32, 32, Diagonal));
+      QTRY_COMPARE(Text(form), Expected(Diagonal));
+      Click(form, [&history](QFileDialog* dialog) {
+        history = dialog->history();
+        return false;
+      });
+    }
+    QVERIFY2(!history.contains(planted), qPrintable(history.join(", ")));
+    QCOMPARE(settings.entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QFile file(settings.filePath("QtProject.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+  }
+
+  void noMemoryForThePreviewIsReportedAndChangesNothing() {
+    FormWithoutPreviewMemory form;
+    ClickChoosing(form, WritePicture("shown-before.bmp", 32, 32, Diagonal));
+    QTRY_COMPARE(Text(form), Expected(Diagonal));
+    const QImage previewBefore = Preview(form);
+
+    form.previewFails = true;
+    const SeenMessage seen =
+        ClickChoosing(form, WritePicture("anti-too.bmp", 32, 32, AntiDiagonal));
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY2(seen.text.startsWith("Win32 Error.  Code: 8.\n"), qPrintable(seen.text));
+    QCOMPARE(Text(form), Expected(Diagonal));
+    QCOMPARE(Preview(form), previewBefore);
   }
 
   void convertsTheChosenPictureAndOffersItAgain() {
@@ -116,7 +206,7 @@ class TForm1Test : public QObject {
       dialog->selectFile(first);
       return true;
     });
-    QTRY_COMPARE(form.RichEdit1->toPlainText(), Expected(Diagonal));
+    QTRY_COMPARE(Text(form), Expected(Diagonal));
     QCOMPARE(startFolder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
 
     // Larger than the preview: only its top-left 62 x 62 shows.
@@ -135,7 +225,7 @@ class TForm1Test : public QObject {
       return true;
     });
     QCOMPARE(QFileInfo(offered), QFileInfo(first));
-    QTRY_COMPARE(form.RichEdit1->toPlainText(), Expected(AntiDiagonal));
+    QTRY_COMPARE(Text(form), Expected(AntiDiagonal));
   }
 
   void loadsOnlyTheFirstOfSeveralFiles() {
@@ -147,7 +237,7 @@ class TForm1Test : public QObject {
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText("\"one.bmp\" \"two.bmp\"");
       return true;
     });
-    QTRY_COMPARE(form.RichEdit1->toPlainText(), Expected(Diagonal));
+    QTRY_COMPARE(Text(form), Expected(Diagonal));
   }
 
   void cancelAndFailuresChangeNothing_data() {
@@ -172,14 +262,13 @@ class TForm1Test : public QObject {
 
     TForm1 form;
     ClickChoosing(form, WritePicture("before.bmp", 32, 32, Diagonal));
-    QTRY_COMPARE(form.RichEdit1->toPlainText(), Expected(Diagonal));
-    form.RichEdit1->appendPlainText("typed by the user");
-    const QString textBefore = form.RichEdit1->toPlainText();
+    QTRY_COMPARE(Text(form), Expected(Diagonal));
+    FindControls(form).text->appendPlainText("typed by the user");
+    const QString textBefore = Text(form);
     const QImage previewBefore = Preview(form);
 
-    const SeenMessage seen =
-        name.isEmpty() ? Click(form, [](QFileDialog*) { return false; })
-                       : ClickChoosing(form, PathOf(name));
+    const SeenMessage seen = name.isEmpty() ? Click(form, [](QFileDialog*) { return false; })
+                                            : ClickChoosing(form, PathOf(name));
     if (message.isEmpty()) {
       QCOMPARE(seen.count, 0);
     } else {
@@ -188,32 +277,35 @@ class TForm1Test : public QObject {
       QCOMPARE(seen.title, QString("Maskcraft"));
       QCOMPARE(seen.icon, QMessageBox::Critical);
     }
-    QCOMPARE(form.RichEdit1->toPlainText(), textBefore);
+    QCOMPARE(Text(form), textBefore);
     QCOMPARE(Preview(form), previewBefore);
-    QVERIFY(form.Button1->isEnabled());
+    QVERIFY(FindControls(form).button->isEnabled());
   }
 
   void emptyFileIsAPictureWithoutPixels() {
     WriteBytes("empty.bmp", QByteArray());
     TForm1 form;
     ClickChoosing(form, WritePicture("shown.bmp", 32, 32, Diagonal));
-    QTRY_VERIFY(!form.Image1->pixmap().isNull());
+    QTRY_VERIFY(!FindControls(form).image->pixmap().isNull());
 
     const SeenMessage seen = ClickChoosing(form, PathOf("empty.bmp"));
     QCOMPARE(seen.count, 0);
     QStringList lines{"{"};
     for (int row = 0; row < 32; ++row) lines << kAllSet;
     lines << "}";
-    QTRY_COMPARE(form.RichEdit1->toPlainText(), lines.join('\n'));
-    QVERIFY(form.Image1->pixmap().isNull());
+    QTRY_COMPARE(Text(form), lines.join('\n'));
+    QVERIFY(FindControls(form).image->pixmap().isNull());
   }
 
   void applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/opt/tools/maskcraft" << "maskcraft";
-    QTest::newRow("upper case") << "C:/Tools/MASKCRAFT.EXE" << "Maskcraft";
-    QTest::newRow("two dots") << "/x/Mask.Craft.exe" << "Mask.craft";
+    QTest::newRow("plain") << "/opt/tools/maskcraft"
+                           << "maskcraft";
+    QTest::newRow("upper case") << "C:/Tools/MASKCRAFT.EXE"
+                                << "Maskcraft";
+    QTest::newRow("two dots") << "/x/Mask.Craft.exe"
+                              << "Mask.craft";
   }
 
   void applicationTitle() {
@@ -225,11 +317,16 @@ class TForm1Test : public QObject {
   void reportAddsAFullStopOnlyAfterCharactersAboveIt_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("report");
-    QTest::newRow("letter") << "Stream read error" << "Stream read error.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("bracket") << "Failed (disk)" << "Failed (disk)";
-    QTest::newRow("slash") << "Cannot open file /data/" << "Cannot open file /data/.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Stream read error"
+                            << "Stream read error.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("bracket") << "Failed (disk)"
+                             << "Failed (disk)";
+    QTest::newRow("slash") << "Cannot open file /data/"
+                           << "Cannot open file /data/.";
+    QTest::newRow("empty") << ""
+                           << "";
   }
 
   void reportAddsAFullStopOnlyAfterCharactersAboveIt() {
@@ -239,5 +336,15 @@ class TForm1Test : public QObject {
   }
 };
 
-QTEST_MAIN(TForm1Test)
+// Qt's user settings go to a scratch folder before the application reads any, so
+// that the test sees every settings file the program might read or write.
+int main(int argc, char* argv[]) {
+  QTemporaryDir settingsFolder;
+  if (!settingsFolder.isValid()) return 1;
+  gSettingsFolder = settingsFolder.path();
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(gSettingsFolder));
+  QApplication application(argc, argv);
+  TForm1Test test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "TForm1Test.moc"

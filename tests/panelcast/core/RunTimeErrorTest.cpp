@@ -21,18 +21,20 @@ TEST(RunTimeError, ErrnoValuesMapToTheClassicNumbers) {
 #endif
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RunTimeErrorFromErrno(c.errnoValue, "x").number, c.number) << c.errnoValue;
+    EXPECT_EQ(ToInt(RunTimeErrorFromErrno(c.errnoValue, "x").number), c.number) << c.errnoValue;
   }
 }
 
 TEST(RunTimeError, TextIsTheTitleThenWhatFailed) {
   EXPECT_EQ(RunTimeErrorFromErrno(ENOENT, "cannot create the output file '/x/y.c'").text,
             "Path not found: cannot create the output file '/x/y.c'");
-  EXPECT_EQ(MakeRunTimeError(kBadFileNameOrNumber, "cannot create the output file ''").text,
-            "Bad file name or number: cannot create the output file ''");
+  EXPECT_EQ(
+      MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber, "cannot create the output file ''")
+          .text,
+      "Bad file name or number: cannot create the output file ''");
   const RunTimeError fromCode =
       RunTimeErrorFromErrorCode(std::make_error_code(std::errc::no_space_on_device), "w");
-  EXPECT_EQ(fromCode.number, kDiskFull);
+  EXPECT_EQ(fromCode.number, RunTimeErrorNumber::kDiskFull);
   EXPECT_EQ(fromCode.text, "Disk full: w");
 }
 

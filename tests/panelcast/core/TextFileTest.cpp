@@ -35,7 +35,7 @@ TEST(TextFile, CreateEmptiesAnExistingFileAndCreateNewRefusesIt) {
   TextFile file("the file");
   const auto refused = file.CreateNew(path);
   ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->number, kPathFileAccessError);
+  EXPECT_EQ(refused->number, RunTimeErrorNumber::kPathFileAccessError);
   EXPECT_EQ(ReadFile(path), "previous");
 
   ASSERT_FALSE(file.Create(path));
@@ -49,7 +49,7 @@ TEST(TextFile, FailuresNameTheFile) {
   TextFile file("the file '" + path + "'");
   const auto error = file.Create(path);
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->number, kPathNotFound);
+  EXPECT_EQ(error->number, RunTimeErrorNumber::kPathNotFound);
   EXPECT_EQ(error->text, "Path not found: cannot create the file '" + path + "'");
 }
 
@@ -62,12 +62,12 @@ TEST(TextFile, AWriteFailureStaysReportedUntilClose) {
     first = file.Write("0xFFFF,");
   }
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->number, kDiskFull);
+  EXPECT_EQ(first->number, RunTimeErrorNumber::kDiskFull);
   EXPECT_EQ(first->text, "Disk full: cannot write the full device");
-  EXPECT_EQ(file.Write("0xFFFF,")->number, kDiskFull);
+  EXPECT_EQ(file.Write("0xFFFF,")->number, RunTimeErrorNumber::kDiskFull);
   const auto atClose = file.Close();
   ASSERT_TRUE(atClose);
-  EXPECT_EQ(atClose->number, kDiskFull);
+  EXPECT_EQ(atClose->number, RunTimeErrorNumber::kDiskFull);
 }
 
 }  // namespace

@@ -11,40 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "FakePicture.h"
+#include "NamedColors.h"
 #include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr COLORREF kBlack = 0x00000000;
-constexpr COLORREF kRed = 0x000000FF;
-constexpr COLORREF kGreen = 0x0000FF00;
-constexpr COLORREF kBlue = 0x00FF0000;
-constexpr COLORREF kMixed = 0x00336699;
 const std::string kSeparator = " Trennzeichen ";
 
-// A picture area whose colours come from a function of the position.
-class FunctionArea : public PictureArea {
- public:
-  FunctionArea(int width, int height, std::function<COLORREF(int, int)> colorAt)
-      : width_(width), height_(height), colorAt_(std::move(colorAt)) {}
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-  COLORREF ColorAt(int x, int y) const override {
-    const bool inside = x >= 0 && y >= 0 && x < width_ && y < height_;
-    return inside ? colorAt_(x, y) : kInvalidColor;
-  }
-
- private:
-  int width_;
-  int height_;
-  std::function<COLORREF(int, int)> colorAt_;
-};
-
-FunctionArea WhiteArea(int width, int height) {
-  return FunctionArea(width, height, [](int, int) { return kWhite; });
-}
+FakePicture WhiteArea(int width, int height) { return PlainPicture(width, height, kWhite); }
 
 std::vector<std::string> SplitAtCarriageReturns(const std::string& text) {
   std::vector<std::string> lines(1);
@@ -91,7 +68,7 @@ TEST(WriteRgb565Stream, FullDisplayRunHasTheLayoutOfTheFormat) {
   // Left half black, right half white, a few marked pixels to find by position.
   const std::map<std::pair<int, int>, COLORREF> marked = {
       {{0, 0}, kRed}, {{0, 1}, kGreen}, {{1, 0}, kBlue}, {{131, 175}, kMixed}};
-  const FunctionArea area(132, 176, [&](int x, int y) {
+  const FakePicture area(132, 176, [&](int x, int y) {
     const auto found = marked.find({x, y});
     return found != marked.end() ? found->second : (x < 66 ? kBlack : kWhite);
   });
@@ -180,7 +157,7 @@ TEST(WriteRgb565Stream, AFullDiskIsReportedAndNothingIsLeftBehind) {
   const auto before = Snapshot(folder.Path());
   const auto error = WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176));
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->number, kDiskFull);
+  EXPECT_EQ(error->number, RunTimeErrorNumber::kDiskFull);
   EXPECT_EQ(error->text, "Disk full: cannot write the output file '" + folder / "out.c" + "'");
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
@@ -208,7 +185,7 @@ TEST_P(WriteRgb565StreamFailure, ReportsANumberedErrorAndChangesNothing) {
 
   const auto error = WriteRgb565Stream(path, WhiteArea(132, 176));
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->number, c.number);
+  EXPECT_EQ(ToInt(error->number), c.number);
   EXPECT_TRUE(error->text.starts_with(c.title + ": ")) << error->text;
   const std::string companion = path.empty() ? "" : path + "_2";
   const bool namesTheOutput = error->text.ends_with("output file '" + path + "'");

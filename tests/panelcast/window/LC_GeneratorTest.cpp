@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ColorBridge.h"
+#include "ImageArea.h"
 #include "LC_Generator.h"
 #include "ModalCatcher.h"
 #include "PictureBox.h"
@@ -77,13 +79,12 @@ QImage ExpectedArea(const QImage& picture, QColor background) {
   return area;
 }
 
+// The area as "Create" reads it.
 QImage AreaAsRead(const PictureBox& box) {
-  QImage area(box.Width(), box.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < box.Height(); ++y) {
-    for (int x = 0; x < box.Width(); ++x) {
-      const COLORREF color = box.ColorAt(x, y);
-      area.setPixel(x, y, qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
-    }
+  const ImageArea read(box.Content());
+  QImage area(read.Width(), read.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < read.Height(); ++y) {
+    for (int x = 0; x < read.Width(); ++x) area.setPixel(x, y, ToQRgb(read.ColorAt(x, y)));
   }
   return area;
 }
@@ -202,8 +203,9 @@ void LC_GeneratorTest::startsWithTitleSizeInitialPathsAndBackground() {
   const QImage background = ExpectedArea(QImage(), Background(*controls_.picture));
   QCOMPARE(AreaAsRead(*controls_.picture), background);
   QCOMPARE(AreaOnScreen(*controls_.picture), background);
-  QCOMPARE(controls_.picture->ColorAt(-1, 0), kInvalidColor);
-  QCOMPARE(controls_.picture->ColorAt(0, kAreaHeight), kInvalidColor);
+  const ImageArea read(controls_.picture->Content());
+  QCOMPARE(read.ColorAt(-1, 0), kInvalidColor);
+  QCOMPARE(read.ColorAt(0, kAreaHeight), kInvalidColor);
 }
 
 void LC_GeneratorTest::defaultPathsAreAbsolute() {

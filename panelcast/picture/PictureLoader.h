@@ -16,4 +16,4 @@ struct PictureLoadResult {
 // formats through Qt's image readers. An empty path is an empty picture, not
 // an error. Failures carry classic BASIC run-time error numbers: 53 file not
 // found, 75 a folder, 70 no read access, 481 not a picture, 7 out of memory.
-PictureLoadResult LoadPicture(const QString& path);
+[[nodiscard]] PictureLoadResult LoadPicture(const QString& path);

@@ -28,7 +28,7 @@ class TempFolder {
  private:
   static std::string UniqueName() {
     std::random_device device;
-    return "panelcast-core-test-" + std::to_string(device()) + "-" + std::to_string(device());
+    return "displaytools-test-" + std::to_string(device()) + "-" + std::to_string(device());
   }
 
   // A test may have locked a folder; removal needs it open again.

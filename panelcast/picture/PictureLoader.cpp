@@ -6,31 +6,30 @@
 
 #include "BitmapImage.h"
 #include "BmpReader.h"
+#include "Quoted.h"
 
 namespace {
 
-QString Quoted(const QString& path) { return QStringLiteral("'%1'").arg(path); }
+using enum RunTimeErrorNumber;
 
-RunTimeError Error(int number, const QString& failure) {
-  return MakeRunTimeError(number, failure.toStdString());
+std::string QuotedPath(const QString& path) { return Quoted(path.toStdString()); }
+
+PictureLoadResult Failure(RunTimeErrorNumber number, const std::string& failure) {
+  return {QImage(), MakeRunTimeError(number, failure)};
 }
-
-PictureLoadResult Failure(RunTimeError error) { return {QImage(), std::move(error)}; }
 
 // The state of the file before any decoder sees it, so that the common
 // mistakes get the numbers and texts that tell them apart.
-std::optional<RunTimeError> CheckReadable(const QString& path) {
+std::optional<PictureLoadResult> CheckReadable(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) return Error(kFileNotFound, Quoted(path));
+  if (!info.exists()) return Failure(kFileNotFound, QuotedPath(path));
   if (info.isDir()) {
-    return MakeRunTimeError(kPathFileAccessError,
-                            (Quoted(path) + " is a folder, not a picture file").toStdString());
+    return Failure(kPathFileAccessError, QuotedPath(path) + " is a folder, not a picture file");
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return MakeRunTimeError(kPermissionDenied, ("cannot read the picture " + Quoted(path) + " (" +
-                                                file.errorString() + ")")
-                                                   .toStdString());
+    return Failure(kPermissionDenied, "cannot read the picture " + QuotedPath(path) + " (" +
+                                          file.errorString().toStdString() + ")");
   }
   return std::nullopt;
 }
@@ -43,15 +42,15 @@ bool IsBmpFile(const QString& path) {
 PictureLoadResult LoadBmp(const QString& path) {
   const bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString());
   if (!loaded.Ok()) {
-    const QString message = QString::fromStdString(bmp::ErrorMessage(*loaded.error));
+    const std::string message = bmp::ErrorMessage(*loaded.error);
     if (loaded.error->code == bmp::ErrorCode::kCannotOpenFile) {
-      return Failure(MakeRunTimeError(kPermissionDenied, message.toStdString()));
+      return Failure(kPermissionDenied, message);
     }
-    return Failure(Error(kInvalidPicture, Quoted(path) + ": " + message));
+    return Failure(kInvalidPicture, QuotedPath(path) + ": " + message);
   }
   if (loaded.bitmap.Empty()) return {};
   QImage picture = ToQImage(loaded.bitmap);
-  if (picture.isNull()) return Failure(Error(kOutOfMemory, Quoted(path)));
+  if (picture.isNull()) return Failure(kOutOfMemory, QuotedPath(path));
   return {picture, std::nullopt};
 }
 
@@ -59,7 +58,7 @@ PictureLoadResult LoadOtherFormat(const QString& path) {
   QImageReader reader(path);
   QImage picture = reader.read();
   if (picture.isNull()) {
-    return Failure(Error(kInvalidPicture, Quoted(path) + ": " + reader.errorString()));
+    return Failure(kInvalidPicture, QuotedPath(path) + ": " + reader.errorString().toStdString());
   }
   return {picture, std::nullopt};
 }
@@ -68,7 +67,7 @@ PictureLoadResult LoadOtherFormat(const QString& path) {
 
 PictureLoadResult LoadPicture(const QString& path) {
   if (path.isEmpty()) return {};
-  if (auto error = CheckReadable(path)) return Failure(std::move(*error));
+  if (auto failure = CheckReadable(path)) return std::move(*failure);
   if (IsBmpFile(path)) return LoadBmp(path);
   return LoadOtherFormat(path);
 }

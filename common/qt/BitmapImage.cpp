@@ -1,16 +1,14 @@
 #include "BitmapImage.h"
 
+#include "ColorBridge.h"
+
 QImage ToQImage(const bmp::Bitmap& bitmap) {
   if (bitmap.Empty()) return {};
   QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
   if (image.isNull()) return image;  // no memory for it
   for (int y = 0; y < bitmap.Height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const COLORREF colour = bitmap.ColorAt(x, y);
-      line[x] = qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                     static_cast<int>((colour >> 16) & 0xFFu));
-    }
+    for (int x = 0; x < bitmap.Width(); ++x) line[x] = ToQRgb(bitmap.ColorAt(x, y));
   }
   return image;
 }
