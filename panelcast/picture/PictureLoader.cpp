@@ -4,8 +4,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstdint>
+#include <string>
+
 #include "BitmapImage.h"
 #include "BmpReader.h"
+#include "DisplayArea.h"
 #include "Quoted.h"
 
 namespace {
@@ -54,8 +58,31 @@ PictureLoadResult LoadBmp(const QString& path) {
   return {picture, std::nullopt};
 }
 
+// Enough for a 16384 x 16384 picture at 32 bits a pixel; Qt's own default refuses
+// pictures above 8192 x 8192.
+constexpr int kAllocationLimitMiB = 1024;
+
+bool ExceedsAllocationLimit(QSize size) {
+  const auto bytes = std::int64_t{size.width()} * std::int64_t{size.height()} * 4;
+  return bytes > std::int64_t{kAllocationLimitMiB} << 20;
+}
+
 PictureLoadResult LoadOtherFormat(const QString& path) {
   QImageReader reader(path);
+  QImageReader::setAllocationLimit(kAllocationLimitMiB);
+  const QSize size = reader.size();
+  if (size.isValid() && ExceedsAllocationLimit(size)) {
+    return Failure(kOutOfMemory, QuotedPath(path) + " is too large a picture (" +
+                                     std::to_string(size.width()) + " x " +
+                                     std::to_string(size.height()) + " pixels)");
+  }
+  // Only the area's corner is ever shown; readers that can decode part of a
+  // picture then leave the rest alone. The clip never reaches past the picture,
+  // which would pad it with black.
+  if (size.isValid()) {
+    reader.setClipRect(
+        QRect(QPoint(0, 0), size).intersected(QRect(0, 0, kDisplayWidth, kDisplayHeight)));
+  }
   QImage picture = reader.read();
   if (picture.isNull()) {
     return Failure(kInvalidPicture, QuotedPath(path) + ": " + reader.errorString().toStdString());

@@ -59,6 +59,35 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   return path;
 }
 
+// The CRC-32 that PNG puts after every chunk.
+quint32 PngCrc(const QByteArray& bytes) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char byte : bytes) {
+    crc ^= static_cast<quint8>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray BigEndian(quint32 value) {
+  QByteArray bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (24 - 8 * i));
+  return bytes;
+}
+
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
+  return BigEndian(static_cast<quint32>(data.size())) + type + data +
+         BigEndian(PngCrc(type + data));
+}
+
+// A PNG file that declares width x height pixels but holds none of them.
+QByteArray PngHeaderOnly(quint32 width, quint32 height) {
+  // 8 bits a channel, RGB, no interlace.
+  const QByteArray header = BigEndian(width) + BigEndian(height) + QByteArray("\x08\x02\0\0\0", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", {}) +
+         PngChunk("IEND", {});
+}
+
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -242,6 +271,8 @@ void LC_GeneratorTest::createWritesTheAreaAsShown_data() {
   QTest::newRow("larger BMP is cut") << true << false << QSize(200, 250) << "large.bmp";
   QTest::newRow("smaller BMP replaces a full one") << true << true << QSize(50, 60) << "small.bmp";
   QTest::newRow("PNG of the area's size") << true << false << QSize(132, 176) << "exact.png";
+  QTest::newRow("larger PNG is cut") << true << false << QSize(300, 200) << "wide.png";
+  QTest::newRow("smaller PNG") << true << true << QSize(40, 190) << "narrow.png";
 }
 
 void LC_GeneratorTest::createWritesTheAreaAsShown() {
@@ -277,6 +308,7 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing_data() {
   QTest::newRow("folder") << "." << QByteArray() << 75;
   QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << 481;
   QTest::newRow("broken BMP") << "broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 13) << 481;
+  QTest::newRow("PNG beyond 16384 x 16384") << "huge.png" << PngHeaderOnly(16385, 16384) << 7;
 }
 
 void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
