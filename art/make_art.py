@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures and icons of maskcraft and panelcast and writes them as
-BMP, ICO and raw resource files. Standard library only, no randomness: the same
+BMP, ICO, PNG and raw resource files. Standard library only, no randomness: the same
 bytes come out on every run, so the committed files only change when a drawing
 changes.
 
