@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures and icons of maskcraft and panelcast and writes them as
-BMP, ICO and raw resource files. Standard library only, no randomness: the same
+BMP, ICO, PNG and raw resource files. Standard library only, no randomness: the same
 bytes come out on every run, so the committed files only change when a drawing
 changes.
 
@@ -17,6 +17,10 @@ import zlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 MASKCRAFT_RESOURCES = ROOT / "maskcraft" / "resources"
 PANELCAST_RESOURCES = ROOT / "panelcast" / "resources"
+# The desktop's theme icons, one folder per size; the install renames each
+# file to its program's desktop id.
+HICOLOR_ICONS = ROOT / "packaging" / "icons"
+HICOLOR_SIZES = (16, 32, 48, 64, 128, 256)
 
 # The ids the panelcast executable gives its icon group and its three images.
 PANELCAST_ICON_GROUP_ID = 1
@@ -146,16 +150,19 @@ def group_icon_directory(images, ids):
     return out
 
 
-def png_file(rgb_rows):
-    height, width = len(rgb_rows), len(rgb_rows[0])
-    raw = b"".join(b"\0" + b"".join(struct.pack("BBB", *p) for p in row) for row in rgb_rows)
+def png_file(rows):
+    """An 8-bit RGB PNG, or RGBA when the pixels carry an alpha value."""
+    height, width = len(rows), len(rows[0])
+    channels = len(rows[0][0])
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in rows)
 
     def chunk(kind, body):
         return (struct.pack(">I", len(body)) + kind + body +
                 struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
 
     return (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8,
+                                      6 if channels == 4 else 2, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
@@ -280,12 +287,19 @@ class SlantedWindow:
 
     def coordinates(self, x, y, shift=(0.0, 0.0)):
         """(u, v) of the pixel centre (x, y), or of the shadow when shifted."""
-        px = (x + 0.5) / self.size - shift[0]
-        py = (y + 0.5) / self.size - shift[1]
+        return self.uv((x + 0.5) / self.size, (y + 0.5) / self.size, shift)
+
+    def uv(self, fx, fy, shift=(0.0, 0.0)):
+        """(u, v) of a point given in fractions of the icon size."""
+        px, py = fx - shift[0], fy - shift[1]
         u = (px - self.LEFT) / (self.RIGHT - self.LEFT)
-        top = self.TOP[0] + (self.TOP[1] - self.TOP[0]) * u
-        bottom = self.BOTTOM[0] + (self.BOTTOM[1] - self.BOTTOM[0]) * u
+        top, bottom = self.edges(u)
         return u, (py - top) / (bottom - top)
+
+    def edges(self, u):
+        """The top and the bottom edge at u, in fractions of the icon size."""
+        return (self.TOP[0] + (self.TOP[1] - self.TOP[0]) * u,
+                self.BOTTOM[0] + (self.BOTTOM[1] - self.BOTTOM[0]) * u)
 
     def in_window(self, x, y):
         u, v = self.coordinates(x, y)
@@ -332,6 +346,106 @@ def panelcast_icon(size, monochrome):
                 pixel = None
             icon[y][x] = pixel
     return icon
+
+
+# ---------------------------------------------------------------------------
+# The desktop's theme icons: the drawings of the 32 x 32 icons at any size,
+# with smooth edges. A drawing is a function from a point of the icon, in
+# fractions of its size, to an (r, g, b) colour, or None where the icon is clear.
+
+
+def render_smooth(size, colour_at, samples=4):
+    """RGBA rows: each pixel is the mean colour of the points of a samples x
+    samples grid inside it that the drawing covers, its alpha their share."""
+    offsets = [(i + 0.5) / samples for i in range(samples)]
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            total, covered = [0.0, 0.0, 0.0], 0
+            for oy in offsets:
+                for ox in offsets:
+                    colour = colour_at((x + ox) / size, (y + oy) / size)
+                    if colour is not None:
+                        covered += 1
+                        for channel, value in enumerate(colour):
+                            total[channel] += value
+            if covered == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(int(round(v / covered)) for v in total) +
+                           (int(round(255 * covered / samples ** 2)),))
+        rows.append(row)
+    return rows
+
+
+def in_rounded_rect(x, y, left, top, right, bottom, radius):
+    if not (left <= x < right and top <= y < bottom):
+        return False
+    nearest_x = min(max(x, left + radius), right - radius)
+    nearest_y = min(max(y, top + radius), bottom - radius)
+    return (x - nearest_x) ** 2 + (y - nearest_y) ** 2 <= radius * radius
+
+
+def near_segment(x, y, ax, ay, bx, by, half_width):
+    dx, dy = bx - ax, by - ay
+    t = min(max(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0), 1.0)
+    return (ax + t * dx - x) ** 2 + (ay + t * dy - y) ** 2 <= half_width * half_width
+
+
+# The tag's characters as shapes on the 3 x 5 cells of HEX_FONT: round where
+# the small icon can only step.
+SMOOTH_HEX_FONT = {
+    "0": lambda x, y: (in_rounded_rect(x, y, 0, 0, 3, 5, 1.2) and
+                       not in_rounded_rect(x, y, 1, 1, 2, 4, 0.4)),
+    "x": lambda x, y: (near_segment(x, y, 0.5, 1.5, 2.5, 3.5, 0.55) or
+                       near_segment(x, y, 2.5, 1.5, 0.5, 3.5, 0.55)),
+    "F": lambda x, y: (0 <= x < 1 and 0 <= y < 5) or (0 <= x < 3 and 0 <= y < 1) or
+                      (0 <= x < 2.4 and 2 <= y < 3),
+}
+
+
+def maskcraft_smooth(fx, fy):
+    """maskcraft_icon's grid, pointer and '0xF' tag, measured in its 32 pixels."""
+    x, y = fx * 32, fy * 32
+    if x >= 17 and y >= 22:  # the tag lies over the grid's corner
+        if not (18 <= x < 31 and 23 <= y < 31):
+            return VGA16[BLACK]
+        for i, character in enumerate("0xF"):
+            if SMOOTH_HEX_FONT[character](x - (19 + 4 * i), y - 24):
+                return VGA16[YELLOW]
+        return VGA16[NAVY]
+    if x >= 29 or y >= 29:
+        return None
+    if x < 1 or y < 1 or x >= 28 or y >= 28:
+        return VGA16[GREY]
+    column, row = int(x // 4), int(y // 4)
+    if x - 4 * column < 1 or y - 4 * row < 1:
+        return VGA16[SILVER]
+    return VGA16[BLACK if POINTER_CELLS[row][column] == "#" else WHITE]
+
+
+def panelcast_smooth(size):
+    """panelcast_icon's slanted window, with an outline of a 32nd of the
+    icon, and never thinner than a pixel."""
+    window = SlantedWindow(size)
+    outline = max(1.0 / 32, 1.0 / size)
+    across = outline / (window.RIGHT - window.LEFT)
+
+    def colour_at(fx, fy):
+        u, v = window.uv(fx, fy)
+        if 0.0 <= u <= 1.0 and 0.0 <= v <= 1.0:
+            top, bottom = window.edges(u)
+            down = outline / (bottom - top)
+            if not (across <= u <= 1.0 - across and down <= v <= 1.0 - down):
+                return VGA16[BLACK]
+            return VGA16[CYAN if v < window.TITLE else WHITE]
+        u, v = window.uv(fx, fy, window.SHADOW)
+        if 0.0 <= u <= 1.0 and 0.0 <= v <= 1.0:
+            return VGA16[GREY]
+        return None
+
+    return colour_at
 
 
 # ---------------------------------------------------------------------------
@@ -570,6 +684,12 @@ def main():
         write(PANELCAST_RESOURCES / f"panelcast-icon-{resource_id}.bin", image.data)
     write(PANELCAST_RESOURCES / f"panelcast-icongroup-{PANELCAST_ICON_GROUP_ID}.bin",
           group_icon_directory(panel_images, PANELCAST_ICON_IDS))
+
+    for size in HICOLOR_SIZES:
+        folder = HICOLOR_ICONS / f"{size}x{size}"
+        folder.mkdir(parents=True, exist_ok=True)
+        write(folder / "maskcraft.png", png_file(render_smooth(size, maskcraft_smooth)))
+        write(folder / "panelcast.png", png_file(render_smooth(size, panelcast_smooth(size))))
 
     sunflower = Sunflower().render()
     write(PANELCAST_RESOURCES / "sun_flower.bmp", bmp_24bit(sunflower))
