@@ -1,6 +1,7 @@
 #include "RowDecoder.h"
 
 #include <cstddef>
+#include <span>
 
 namespace bmp {
 namespace {
@@ -62,19 +63,27 @@ std::uint64_t RowStride(std::int64_t width, std::uint16_t bitCount) {
   return (bits + 31) / 32 * 4;
 }
 
-Status DecodeRows(std::span<const std::uint8_t> data, const InfoHeader& header,
-                  const Palette& palette, const PixelMasks& masks, std::vector<COLORREF>& pixels) {
+Status DecodeRows(ByteSource& file, std::uint64_t pixelOffset, const InfoHeader& header,
+                  const Palette& palette, const PixelMasks& masks, Region region,
+                  std::vector<COLORREF>& pixels) {
+  // Compared by division: the product of a wide row and a tall picture can
+  // pass 2^64.
   const std::uint64_t stride = RowStride(header.width, header.bitCount);
   const auto height = static_cast<std::uint64_t>(header.height);
-  if (stride * height > data.size()) return ErrorCode::kStreamRead;
+  const std::uint64_t available = file.Size() > pixelOffset ? file.Size() - pixelOffset : 0;
+  if (height > available / stride) return ErrorCode::kStreamRead;
 
-  const auto width = static_cast<std::size_t>(header.width);
-  pixels.assign(width * static_cast<std::size_t>(height), 0);
-  for (std::uint64_t stored = 0; stored < height; ++stored) {
-    const std::uint64_t y = header.topDown ? stored : height - 1 - stored;
-    const Row row =
-        data.subspan(static_cast<std::size_t>(stored * stride), static_cast<std::size_t>(stride));
-    DecodeRow(row, header, palette, masks, Target(pixels).subspan(y * width, width));
+  const auto columns = static_cast<std::size_t>(region.columns);
+  const auto rows = static_cast<std::uint64_t>(region.rows);
+  pixels.assign(columns * static_cast<std::size_t>(rows), 0);
+  // Only the bytes of the region's columns, at the start of each row.
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(
+      (static_cast<std::uint64_t>(region.columns) * header.bitCount + 7) / 8));
+  for (std::uint64_t y = 0; y < rows; ++y) {
+    const std::uint64_t stored = header.topDown ? y : height - 1 - y;
+    if (!file.ReadAt(pixelOffset + stored * stride, row)) return ErrorCode::kStreamRead;
+    DecodeRow(row, header, palette, masks,
+              Target(pixels).subspan(static_cast<std::size_t>(y) * columns, columns));
   }
   return std::nullopt;
 }
