@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace bmp {
+
+// The most the decoders fetch from a source at once, whatever the size of the
+// file or of the picture it declares.
+inline constexpr std::size_t kPieceBytes = 64 * 1024;
 
 // The bytes of a whole BMP file, wherever they are. The decoders read only
 // the parts they need, and check lengths against Size() instead of reading.

@@ -1,5 +1,6 @@
 #include "RowDecoder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -56,6 +57,41 @@ void DecodeRow(Row row, const InfoHeader& header, const Palette& palette, const 
   }
 }
 
+// Rows closer together than this are fetched several at a time: one read
+// costs about as much as copying 10 KiB more in it (measured on Linux).
+constexpr std::uint64_t kMaxGroupedStride = 8 * 1024;
+
+// How many of the region's rows one read fetches: as many as fit in a piece
+// together with the rest of the rows between them, when the rows are close
+// enough; else one. A narrow picture then costs a read or two.
+std::uint64_t RowsPerRead(std::uint64_t stride, std::uint64_t rowBytes, std::uint64_t rows) {
+  if (stride > kMaxGroupedStride || rowBytes >= kPieceBytes) return 1;
+  return std::min(rows, (kPieceBytes - rowBytes) / stride + 1);
+}
+
+// Where the region's rows lie: consecutive in the file, at its start when
+// stored top down, at its end when bottom up.
+struct RowSpan {
+  std::uint64_t firstStored;  // the region's first row in file order
+  std::uint64_t stride;
+  std::uint64_t rowBytes;  // of each row, only the bytes of the region's columns
+};
+
+// Decodes count rows fetched together, starting with stored row first.
+void DecodeFetched(Row fetched, std::uint64_t first, std::uint64_t count, const RowSpan& span,
+                   const InfoHeader& header, const Palette& palette, const PixelMasks& masks,
+                   Target pixels, std::size_t columns) {
+  const auto height = static_cast<std::uint64_t>(header.height);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint64_t stored = first + i;
+    const std::uint64_t y = header.topDown ? stored : height - 1 - stored;
+    DecodeRow(fetched.subspan(static_cast<std::size_t>(i * span.stride),
+                              static_cast<std::size_t>(span.rowBytes)),
+              header, palette, masks,
+              pixels.subspan(static_cast<std::size_t>(y) * columns, columns));
+  }
+}
+
 }  // namespace
 
 std::uint64_t RowStride(std::int64_t width, std::uint16_t bitCount) {
@@ -76,14 +112,19 @@ Status DecodeRows(ByteSource& file, std::uint64_t pixelOffset, const InfoHeader&
   const auto columns = static_cast<std::size_t>(region.columns);
   const auto rows = static_cast<std::uint64_t>(region.rows);
   pixels.assign(columns * static_cast<std::size_t>(rows), 0);
-  // Only the bytes of the region's columns, at the start of each row.
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(
-      (static_cast<std::uint64_t>(region.columns) * header.bitCount + 7) / 8));
-  for (std::uint64_t y = 0; y < rows; ++y) {
-    const std::uint64_t stored = header.topDown ? y : height - 1 - y;
-    if (!file.ReadAt(pixelOffset + stored * stride, row)) return ErrorCode::kStreamRead;
-    DecodeRow(row, header, palette, masks,
-              Target(pixels).subspan(static_cast<std::size_t>(y) * columns, columns));
+  if (rows == 0) return std::nullopt;
+
+  const RowSpan span{header.topDown ? 0 : height - rows, stride,
+                     (static_cast<std::uint64_t>(region.columns) * header.bitCount + 7) / 8};
+  const std::uint64_t perRead = RowsPerRead(stride, span.rowBytes, rows);
+  std::vector<std::uint8_t> piece(static_cast<std::size_t>((perRead - 1) * stride + span.rowBytes));
+  for (std::uint64_t done = 0; done < rows; done += perRead) {
+    const std::uint64_t count = std::min(perRead, rows - done);
+    const std::uint64_t first = span.firstStored + done;
+    const auto fetched = std::span<std::uint8_t>(piece).first(
+        static_cast<std::size_t>((count - 1) * stride + span.rowBytes));
+    if (!file.ReadAt(pixelOffset + first * stride, fetched)) return ErrorCode::kStreamRead;
+    DecodeFetched(fetched, first, count, span, header, palette, masks, pixels, columns);
   }
   return std::nullopt;
 }

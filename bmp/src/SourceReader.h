@@ -17,8 +17,6 @@ namespace bmp {
 // so does a source that fails to deliver bytes it claims to hold.
 class SourceReader {
  public:
-  static constexpr std::size_t kPieceBytes = 64 * 1024;
-
   explicit SourceReader(ByteSource& source, std::uint64_t position = 0)
       : source_(source), position_(position) {}
 

@@ -116,6 +116,32 @@ INSTANTIATE_TEST_SUITE_P(
                    Rle(1, 300, 200, {0, 2, 60, 150, 255, 3, 0, 2, 0, 49, 5, 1, 0, 1}), kPreview}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// Rows of 6000 bytes are fetched ten or eleven at a time, for the whole
+// picture as for a region, so here the pixels are checked against their stored
+// bytes.
+TEST(BmpRegion, RowsFetchedAFewAtATimeKeepTheirPlaces) {
+  constexpr std::int32_t kWidth = 2000;
+  constexpr std::size_t kStride = kWidth * 3;
+  for (const std::int32_t height : {31, -31}) {
+    const BmpBuilder bmp = Patterned(24, kWidth, height);
+    for (const Region region : {Region{62, 25}, bmp::kWholePicture}) {
+      const bmp::LoadResult result = bmp::DecodeBmp(bmp.Build(), region);
+      ASSERT_TRUE(result.Ok());
+      const bmp::Bitmap& bitmap = result.bitmap;
+      for (int y = 0; y < bitmap.StoredHeight(); ++y) {
+        const auto stored = static_cast<std::size_t>(height < 0 ? y : 30 - y);
+        for (int x = 0; x < bitmap.StoredWidth(); ++x) {
+          const std::uint8_t* pixel =
+              &bmp.pixels[stored * kStride + 3 * static_cast<std::size_t>(x)];
+          ASSERT_EQ(bitmap.ColorAt(x, y), MakeColorRef(pixel[2], pixel[1], pixel[0]))
+              << "height " << height << ", region " << region.columns << " x " << region.rows
+              << ", at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 struct RleRegionCase {
   const char* name;
   BmpBuilder bmp;
