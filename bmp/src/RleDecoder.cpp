@@ -74,6 +74,10 @@ Status RleDecoder::DecodeAbsolute(std::uint8_t count) {
   // Literal runs are padded to a 16-bit boundary.
   const auto data = in_.ReadBytes(bytes + bytes % 2);
   if (!data) return ErrorCode::kStreamRead;
+  if (!InRegionRows()) {
+    x_ += count;
+    return std::nullopt;
+  }
   for (std::size_t i = 0; i < count; ++i) Paint(IndexAt(*data, i));
   return std::nullopt;
 }
@@ -88,17 +92,22 @@ void RleDecoder::PaintRun(std::uint8_t count, std::uint8_t value) {
   // A 4-bit run alternates the two halves of its value byte.
   const std::uint32_t first = fourBit_ ? value >> 4 : value;
   const std::uint32_t second = fourBit_ ? value & 0x0Fu : value;
-  // Past the region's columns (and so past the row's end) a run only moves on.
-  const auto inside = std::clamp<std::int64_t>(region_.columns - x_, 0, count);
+  // Outside the region's rows and past its columns (and so past the row's
+  // end) a run only moves on.
+  const auto inside = InRegionRows() ? std::clamp<std::int64_t>(region_.columns - x_, 0, count) : 0;
   for (std::int64_t i = 0; i < inside; ++i) Paint(i % 2 == 0 ? first : second);
   x_ += count - inside;
 }
 
-void RleDecoder::Paint(std::uint32_t index) {
+bool RleDecoder::InRegionRows() const {
   const std::int64_t row = height_ - 1 - y_;  // from the top
-  if (x_ < region_.columns && row >= 0 && row < region_.rows) {
-    const auto at = static_cast<std::size_t>(row * region_.columns + x_);
-    (*pixels_)[at] = palette_.Color(index);
+  return row >= 0 && row < region_.rows;
+}
+
+void RleDecoder::Paint(std::uint32_t index) {
+  if (x_ < region_.columns && InRegionRows()) {
+    const auto row = height_ - 1 - y_;
+    (*pixels_)[static_cast<std::size_t>(row * region_.columns + x_)] = palette_.Color(index);
   }
   ++x_;
 }

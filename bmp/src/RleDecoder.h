@@ -39,6 +39,7 @@ class RleDecoder {
   Status DecodeAbsolute(std::uint8_t count);
   void PaintRun(std::uint8_t count, std::uint8_t value);
   void Paint(std::uint32_t index);
+  bool InRegionRows() const;
   std::uint32_t IndexAt(std::span<const std::uint8_t> data, std::size_t i) const;
 
   SourceReader in_;

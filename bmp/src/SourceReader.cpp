@@ -12,9 +12,9 @@ std::uint64_t SourceReader::Remaining() const {
 }
 
 std::optional<std::span<const std::uint8_t>> SourceReader::ReadBytes(std::size_t count) {
-  if (count > Remaining()) return std::nullopt;
+  // Bytes the piece holds are in the source: only others need asking for.
   const bool held = position_ >= pieceStart_ && position_ - pieceStart_ + count <= piece_.size();
-  if (!held && !Fetch(count)) return std::nullopt;
+  if (!held && (count > Remaining() || !Fetch(count))) return std::nullopt;
   const auto taken = std::span<const std::uint8_t>(piece_).subspan(
       static_cast<std::size_t>(position_ - pieceStart_), count);
   position_ += count;
