@@ -6,10 +6,10 @@ namespace bmp {
 
 // Every way a load can fail. Messages are made in one place, ErrorMessage().
 enum class ErrorCode {
-  kCannotOpenFile,  // missing, unreadable, a folder
+  kCannotOpenFile,  // missing, unreadable, or no regular file (a folder, a FIFO, a device)
   kStreamRead,      // the file ends before a header, the colour table or the pixels are complete
   kInvalidBitmap,   // no "BM", planes != 1, or a header value we do not accept
-  kTooLarge,        // the picture or the file is over the documented size limit
+  kTooLarge,        // the region asked for holds more pixels than kMaxRegionPixels
 };
 
 struct Error {

@@ -3,13 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "ByteReader.h"
+#include "ByteSource.h"
+#include "DecodeSource.h"
 #include "FileHeader.h"
 #include "InfoHeader.h"
 #include "Palette.h"
 #include "PixelMasks.h"
 #include "RleDecoder.h"
 #include "RowDecoder.h"
+#include "SourceReader.h"
 
 namespace bmp {
 namespace {
@@ -25,21 +27,22 @@ LoadResult Failure(ErrorCode code) { return LoadResult{Bitmap{}, Error{code, {}}
 
 bool IsIndexed(const InfoHeader& header) { return header.bitCount <= 8; }
 
-bool IsTooLarge(const InfoHeader& header) { return header.width * header.height > kMaxPixels; }
+// Only the region's pixels are ever allocated, so only the region can be too
+// large; the picture's own size costs nothing.
+bool IsTooLarge(Region stored) { return stored.columns * stored.rows > kMaxRegionPixels; }
 
 // Both headers and any masks after them. The size limit is checked as soon as
 // the dimensions are known, before anything is allocated.
-Status ReadHeaders(ByteReader& in, FileHeader& fileHeader, InfoHeader& header) {
+Status ReadHeaders(SourceReader& in, Region region, FileHeader& fileHeader, InfoHeader& header) {
   if (const auto error = ParseFileHeader(in, fileHeader)) return error;
   if (const auto error = ParseInfoHeader(in, header)) return error;
-  if (IsTooLarge(header)) return ErrorCode::kTooLarge;
+  if (IsTooLarge(ClipRegion(region, header.width, header.height))) return ErrorCode::kTooLarge;
   return ReadTrailingMasks(in, header);
 }
 
 // Reads the colour table, which starts right after the headers, or checks the masks.
-Status ReadColourFormat(std::span<const std::uint8_t> file, std::size_t tableStart,
-                        const FileHeader& fileHeader, const InfoHeader& header,
-                        ColourFormat& format) {
+Status ReadColourFormat(ByteSource& file, std::uint64_t tableStart, const FileHeader& fileHeader,
+                        const InfoHeader& header, ColourFormat& format) {
   // Pixel data that begins inside the headers cannot be told apart from them.
   if (fileHeader.pixelOffset < tableStart) return ErrorCode::kInvalidBitmap;
   if (IsIndexed(header)) {
@@ -51,38 +54,45 @@ Status ReadColourFormat(std::span<const std::uint8_t> file, std::size_t tableSta
   return std::nullopt;
 }
 
-Status DecodePixels(std::span<const std::uint8_t> data, const InfoHeader& header,
-                    const ColourFormat& format, std::vector<COLORREF>& pixels) {
+Status DecodePixels(ByteSource& file, std::uint64_t pixelOffset, const InfoHeader& header,
+                    const ColourFormat& format, Region stored, std::vector<COLORREF>& pixels) {
   if (IsRunLength(header.compression)) {
-    return RleDecoder(data, header, format.palette).Decode(pixels);
+    return RleDecoder(SourceReader(file, pixelOffset), header, format.palette)
+        .Decode(stored, pixels);
   }
-  return DecodeRows(data, header, format.palette, format.masks, pixels);
+  return DecodeRows(file, pixelOffset, header, format.palette, format.masks, stored, pixels);
 }
 
 }  // namespace
 
-LoadResult DecodeBmp(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return LoadResult{};
-  if (static_cast<std::uint64_t>(bytes.size()) > static_cast<std::uint64_t>(kMaxFileBytes)) {
-    return Failure(ErrorCode::kTooLarge);
-  }
+LoadResult DecodeSource(ByteSource& file, Region region) {
+  if (file.Size() == 0) return LoadResult{};
 
-  ByteReader in(bytes);
+  SourceReader in(file);
   FileHeader fileHeader;
   InfoHeader header;
-  if (const auto error = ReadHeaders(in, fileHeader, header)) return Failure(*error);
+  if (const auto error = ReadHeaders(in, region, fileHeader, header)) return Failure(*error);
   ColourFormat format;
-  if (const auto error = ReadColourFormat(bytes, in.Position(), fileHeader, header, format)) {
+  if (const auto error = ReadColourFormat(file, in.Position(), fileHeader, header, format)) {
     return Failure(*error);
   }
-  if (fileHeader.pixelOffset > bytes.size()) return Failure(ErrorCode::kStreamRead);
+  if (fileHeader.pixelOffset > file.Size()) return Failure(ErrorCode::kStreamRead);
 
+  const Region stored = ClipRegion(region, header.width, header.height);
   std::vector<COLORREF> pixels;
-  const auto data = bytes.subspan(fileHeader.pixelOffset);
-  if (const auto error = DecodePixels(data, header, format, pixels)) return Failure(*error);
-  return LoadResult{
-      Bitmap(static_cast<int>(header.width), static_cast<int>(header.height), std::move(pixels)),
-      std::nullopt};
+  if (const auto error =
+          DecodePixels(file, fileHeader.pixelOffset, header, format, stored, pixels)) {
+    return Failure(*error);
+  }
+  // Within kMaxRegionPixels and the header's 32-bit width, so both fit an int.
+  return LoadResult{Bitmap(header.width, header.height, static_cast<int>(stored.columns),
+                           static_cast<int>(stored.rows), std::move(pixels)),
+                    std::nullopt};
+}
+
+LoadResult DecodeBmp(std::span<const std::uint8_t> bytes, Region region) {
+  SpanSource source(bytes);
+  return DecodeSource(source, region);
 }
 
 }  // namespace bmp

@@ -7,14 +7,14 @@
 
 #include "Bitmap.h"
 #include "BmpError.h"
+#include "Region.h"
 
 namespace bmp {
 
-// Pictures above this many pixels are refused before anything is allocated
-// (8192 x 8192, 256 MiB of decoded pixels).
-inline constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
-// Files above this size are refused before they are read.
-inline constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
+// A region that holds more than this many pixels once cut to the picture is
+// refused before anything is allocated (8192 x 8192, 256 MiB of decoded
+// pixels). The picture itself may be of any size its header can state.
+inline constexpr std::int64_t kMaxRegionPixels = std::int64_t{1} << 26;
 
 struct LoadResult {
   Bitmap bitmap;               // meaningful only when error is empty
@@ -22,10 +22,12 @@ struct LoadResult {
   bool Ok() const { return !error.has_value(); }
 };
 
-// Decodes the bytes of a whole BMP file. Zero bytes give a Bitmap without pixels.
-LoadResult DecodeBmp(std::span<const std::uint8_t> bytes);
+// Decodes the bytes of a whole BMP file, keeping the pixels of region only.
+// Zero bytes give a Bitmap without pixels.
+LoadResult DecodeBmp(std::span<const std::uint8_t> bytes, Region region = kWholePicture);
 
-// Reads the file at path and decodes it.
-LoadResult LoadBmpFile(const std::string& path);
+// Loads the BMP file at path, reading from it only what region needs and what
+// proves the file sound. Anything but a regular file is kCannotOpenFile.
+LoadResult LoadBmpFile(const std::string& path, Region region = kWholePicture);
 
 }  // namespace bmp

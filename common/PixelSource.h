@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ColorRef.h"
 
 // True when (x, y) lies outside a picture of width x height pixels; reads there
 // answer kInvalidColor, as the platform's pixel read does.
-constexpr bool IsOutside(int x, int y, int width, int height) {
+constexpr bool IsOutside(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
   return x < 0 || y < 0 || x >= width || y >= height;
 }
 

@@ -14,8 +14,8 @@
 #include <QSettings>
 #include <QTextCursor>
 
-#include "BitmapArea.h"
 #include "BitmapImage.h"
+#include "BitmapPixels.h"
 #include "BmpReader.h"
 #include "ExceptionReport.h"
 #include "RowMaskEncoder.h"
@@ -25,6 +25,10 @@ namespace {
 
 // Where the window was designed to appear, frame included.
 constexpr QPoint kDesignedPosition(382, 217);
+
+// The preview shows the top-left 62 x 62 pixels, which hold the 32 x 32 the encoder
+// reads; nothing beyond them is ever shown or read, so nothing more is decoded.
+constexpr bmp::Region kPreviewRegion{62, 62};
 
 // Qt's own file dialog reads and writes its history, folder and view state in the
 // user's settings. The program keeps no settings, so Qt's user settings are sent
@@ -93,7 +97,8 @@ QImage TForm1::MakePreview(const bmp::Bitmap& working) const { return ToQImage(w
 // picture is read and its preview made.
 void TForm1::LoadAndConvert(const QString& fileName) {
   // The working bitmap lives only inside this call, whichever way it leaves.
-  const bmp::LoadResult working = bmp::LoadBmpFile(QFile::encodeName(fileName).toStdString());
+  const bmp::LoadResult working =
+      bmp::LoadBmpFile(QFile::encodeName(fileName).toStdString(), kPreviewRegion);
   if (!working.Ok()) {
     ShowExceptionReport(this, QString::fromStdString(bmp::ErrorMessage(*working.error)));
     return;
@@ -106,7 +111,7 @@ void TForm1::LoadAndConvert(const QString& fileName) {
   ui_->Image1->setPixmap(preview);
 
   ui_->RichEdit1->clear();
-  for (const std::string& line : EncodeRowMasks(bmp::BitmapArea(working.bitmap))) {
+  for (const std::string& line : EncodeRowMasks(bmp::BitmapPixels(working.bitmap))) {
     ui_->RichEdit1->appendPlainText(QString::fromStdString(line));
   }
   ui_->RichEdit1->moveCursor(QTextCursor::Start);  // show the text from its opening brace

@@ -1,8 +1,10 @@
 #include "FileHeader.h"
 
+#include "ByteReader.h"
+
 namespace bmp {
 
-Status ParseFileHeader(ByteReader& in, FileHeader& header) {
+Status ParseFileHeader(SourceReader& in, FileHeader& header) {
   // The whole header is taken first so that any short file is a read error,
   // whatever its first bytes are.
   const auto bytes = in.ReadBytes(kFileHeaderSize);

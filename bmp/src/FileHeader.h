@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ByteReader.h"
+#include "SourceReader.h"
 #include "Status.h"
 
 namespace bmp {
@@ -19,6 +19,6 @@ struct FileHeader {
 
 // Reads the file header at the reader's position: kStreamRead when the 14
 // bytes are not all there, kInvalidBitmap when they do not begin with "BM".
-Status ParseFileHeader(ByteReader& in, FileHeader& header);
+Status ParseFileHeader(SourceReader& in, FileHeader& header);
 
 }  // namespace bmp

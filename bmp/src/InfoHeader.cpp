@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "ByteReader.h"
+
 namespace bmp {
 namespace {
 
@@ -162,7 +164,7 @@ void PlaceMasks(const StoredFields& stored, InfoHeader& header) {
 
 }  // namespace
 
-Status ParseInfoHeader(ByteReader& in, InfoHeader& header) {
+Status ParseInfoHeader(SourceReader& in, InfoHeader& header) {
   const auto size = in.ReadU32();
   if (!size) return ErrorCode::kStreamRead;
   if (!IsKnownHeaderSize(*size)) return ErrorCode::kInvalidBitmap;
@@ -184,7 +186,7 @@ Status ParseInfoHeader(ByteReader& in, InfoHeader& header) {
   return std::nullopt;
 }
 
-Status ReadTrailingMasks(ByteReader& in, InfoHeader& header) {
+Status ReadTrailingMasks(SourceReader& in, InfoHeader& header) {
   for (int i = 0; i < header.masksAfterHeader; ++i) {
     const auto mask = in.ReadU32();
     if (!mask) return ErrorCode::kStreamRead;

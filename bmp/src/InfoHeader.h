@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ByteReader.h"
+#include "SourceReader.h"
 #include "Status.h"
 
 namespace bmp {
@@ -44,10 +44,10 @@ struct InfoHeader {
 // kStreamRead when it is cut short, kInvalidBitmap for any value we do not
 // accept (unknown size, planes other than 1, bit count, compression, width,
 // height, run-length rows stored top down).
-Status ParseInfoHeader(ByteReader& in, InfoHeader& header);
+Status ParseInfoHeader(SourceReader& in, InfoHeader& header);
 
 // Reads the bit masks stored between the information header and the colour
 // table, if the header's compression calls for them.
-Status ReadTrailingMasks(ByteReader& in, InfoHeader& header);
+Status ReadTrailingMasks(SourceReader& in, InfoHeader& header);
 
 }  // namespace bmp

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
+#include "ByteSource.h"
 #include "ColorRef.h"
 #include "InfoHeader.h"
 #include "Status.h"
@@ -32,9 +32,9 @@ class Palette {
 // Reads the colour table that starts at tableStart. It holds colorsUsed
 // entries (2^bitCount when 0), but never reaches into the pixel data that
 // starts at pixelOffset: short OS/2 tables are only recognisable that way.
-// Entries past 2^bitCount are read but not kept. kStreamRead when the file
-// ends inside the table.
-Status ReadPalette(std::span<const std::uint8_t> file, std::size_t tableStart,
-                   std::uint32_t pixelOffset, const InfoHeader& header, Palette& palette);
+// Entries past 2^bitCount must be in the file but are neither read nor kept.
+// kStreamRead when the file ends inside the table.
+Status ReadPalette(ByteSource& file, std::uint64_t tableStart, std::uint32_t pixelOffset,
+                   const InfoHeader& header, Palette& palette);
 
 }  // namespace bmp

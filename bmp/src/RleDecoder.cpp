@@ -1,6 +1,7 @@
 #include "RleDecoder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bmp {
 namespace {
@@ -11,16 +12,15 @@ constexpr std::uint8_t kDelta = 2;
 
 }  // namespace
 
-RleDecoder::RleDecoder(std::span<const std::uint8_t> stream, const InfoHeader& header,
-                       const Palette& palette)
-    : in_(stream),
+RleDecoder::RleDecoder(SourceReader stream, const InfoHeader& header, const Palette& palette)
+    : in_(std::move(stream)),
       palette_(palette),
-      width_(header.width),
       height_(header.height),
       fourBit_(header.compression == Compression::kRle4) {}
 
-Status RleDecoder::Decode(std::vector<COLORREF>& pixels) {
-  pixels.assign(static_cast<std::size_t>(width_ * height_), palette_.Color(0));
+Status RleDecoder::Decode(Region region, std::vector<COLORREF>& pixels) {
+  region_ = region;
+  pixels.assign(static_cast<std::size_t>(region.columns * region.rows), palette_.Color(0));
   pixels_ = &pixels;
   x_ = 0;
   y_ = 0;
@@ -74,6 +74,10 @@ Status RleDecoder::DecodeAbsolute(std::uint8_t count) {
   // Literal runs are padded to a 16-bit boundary.
   const auto data = in_.ReadBytes(bytes + bytes % 2);
   if (!data) return ErrorCode::kStreamRead;
+  if (!InRegionRows()) {
+    x_ += count;
+    return std::nullopt;
+  }
   for (std::size_t i = 0; i < count; ++i) Paint(IndexAt(*data, i));
   return std::nullopt;
 }
@@ -88,16 +92,22 @@ void RleDecoder::PaintRun(std::uint8_t count, std::uint8_t value) {
   // A 4-bit run alternates the two halves of its value byte.
   const std::uint32_t first = fourBit_ ? value >> 4 : value;
   const std::uint32_t second = fourBit_ ? value & 0x0Fu : value;
-  const auto inside = std::clamp<std::int64_t>(width_ - x_, 0, count);
+  // Outside the region's rows and past its columns (and so past the row's
+  // end) a run only moves on.
+  const auto inside = InRegionRows() ? std::clamp<std::int64_t>(region_.columns - x_, 0, count) : 0;
   for (std::int64_t i = 0; i < inside; ++i) Paint(i % 2 == 0 ? first : second);
   x_ += count - inside;
 }
 
+bool RleDecoder::InRegionRows() const {
+  const std::int64_t row = height_ - 1 - y_;  // from the top
+  return row >= 0 && row < region_.rows;
+}
+
 void RleDecoder::Paint(std::uint32_t index) {
-  if (x_ < width_ && y_ < height_) {
-    const auto row = static_cast<std::size_t>(height_ - 1 - y_);
-    (*pixels_)[row * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x_)] =
-        palette_.Color(index);
+  if (x_ < region_.columns && InRegionRows()) {
+    const auto row = height_ - 1 - y_;
+    (*pixels_)[static_cast<std::size_t>(row * region_.columns + x_)] = palette_.Color(index);
   }
   ++x_;
 }

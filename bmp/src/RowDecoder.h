@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
+#include "ByteSource.h"
 #include "ColorRef.h"
 #include "InfoHeader.h"
 #include "Palette.h"
 #include "PixelMasks.h"
+#include "Region.h"
 #include "Status.h"
 
 namespace bmp {
@@ -15,11 +16,15 @@ namespace bmp {
 // Bytes of one stored row: its bits rounded up to whole 32-bit words.
 std::uint64_t RowStride(std::int64_t width, std::uint16_t bitCount);
 
-// Decodes uncompressed rows into pixels, top row first. The rows must all be
-// in data (kStreamRead otherwise); that is checked before anything is
-// allocated. The palette serves pictures of up to 8 bits a pixel, the masks
+// Decodes the region of uncompressed rows that start at pixelOffset into
+// pixels, top row first; region lies inside the picture. Every row of the
+// picture must be in the file (kStreamRead otherwise), which is checked
+// against the file's size before anything is read or allocated. Only the
+// region's rows are read, and of each only the bytes of the region's
+// columns. The palette serves pictures of up to 8 bits a pixel, the masks
 // those of 16 and 32.
-Status DecodeRows(std::span<const std::uint8_t> data, const InfoHeader& header,
-                  const Palette& palette, const PixelMasks& masks, std::vector<COLORREF>& pixels);
+Status DecodeRows(ByteSource& file, std::uint64_t pixelOffset, const InfoHeader& header,
+                  const Palette& palette, const PixelMasks& masks, Region region,
+                  std::vector<COLORREF>& pixels);
 
 }  // namespace bmp

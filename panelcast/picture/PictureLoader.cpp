@@ -44,7 +44,8 @@ bool IsBmpFile(const QString& path) {
 }
 
 PictureLoadResult LoadBmp(const QString& path) {
-  const bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString());
+  const bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString(),
+                                                  bmp::Region{kDisplayWidth, kDisplayHeight});
   if (!loaded.Ok()) {
     const std::string message = bmp::ErrorMessage(*loaded.error);
     if (loaded.error->code == bmp::ErrorCode::kCannotOpenFile) {

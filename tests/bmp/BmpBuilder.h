@@ -17,11 +17,11 @@ struct BmpBuilder {
   std::uint32_t compression = 0;
   std::uint32_t colorsUsed = 0;
   // Written inside headers of 52 bytes and more, else right after the header.
-  std::vector<std::uint32_t> masks;
+  std::vector<std::uint32_t> masks{};
   // Written blue, green, red, and a zero byte unless the header is the core one.
-  std::vector<COLORREF> palette;
-  std::vector<std::uint8_t> pixels;
-  std::optional<std::uint32_t> pixelOffset;  // default: right after the palette
+  std::vector<COLORREF> palette{};
+  std::vector<std::uint8_t> pixels{};
+  std::optional<std::uint32_t> pixelOffset{};  // default: right after the palette
   char signature[2] = {'B', 'M'};
 
   std::vector<std::uint8_t> Build() const;

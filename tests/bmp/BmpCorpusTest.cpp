@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -162,6 +163,57 @@ INSTANTIATE_TEST_SUITE_P(Questionable, QuestionableOrBadFile, testing::ValuesIn(
                          NameOfFile);
 INSTANTIATE_TEST_SUITE_P(Bad, QuestionableOrBadFile, testing::ValuesIn(FilesIn("b")), NameOfFile);
 
+// Every file of the corpus through the regions the two tools ask for and a few
+// that cut its pictures at odd places: each holds exactly the corner of the
+// whole picture, read from the file as from memory, with the same verdict.
+std::vector<std::string> AllFiles() {
+  std::vector<std::string> files;
+  for (const char* folder : {"g", "q", "b", "x"}) {
+    const auto some = FilesIn(folder);
+    files.insert(files.end(), some.begin(), some.end());
+  }
+  return files;
+}
+
+std::vector<std::uint8_t> ReadWhole(const std::string& file) {
+  std::ifstream in(kSuite / file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CorpusRegion : public testing::TestWithParam<std::string> {};
+
+TEST_P(CorpusRegion, HoldsTheCornerOfTheWholePicture) {
+  const bmp::LoadResult whole = bmp::DecodeBmp(ReadWhole(GetParam()));
+  const bmp::Region regions[] = {{62, 62}, {132, 176}, {1, 1}, {5, 3}, {0, 0}, {13, 1000}};
+  for (const bmp::Region region : regions) {
+    SCOPED_TRACE(testing::Message() << region.columns << " x " << region.rows);
+    const bmp::LoadResult part = bmp::LoadBmpFile((kSuite / GetParam()).string(), region);
+    if (!whole.Ok() && whole.error->code == bmp::ErrorCode::kTooLarge) {
+      // Too large to decode whole, but never for a region this small.
+      EXPECT_TRUE(part.Ok() || part.error->code != bmp::ErrorCode::kTooLarge);
+      continue;
+    }
+    ASSERT_EQ(part.Ok(), whole.Ok());
+    if (!whole.Ok()) {
+      EXPECT_EQ(part.error->code, whole.error->code);
+      continue;
+    }
+    const bmp::Bitmap& bitmap = part.bitmap;
+    ASSERT_EQ(bitmap.Width(), whole.bitmap.Width());
+    ASSERT_EQ(bitmap.Height(), whole.bitmap.Height());
+    const bmp::Region stored = bmp::ClipRegion(region, bitmap.Width(), bitmap.Height());
+    ASSERT_EQ(bitmap.StoredWidth(), stored.columns);
+    ASSERT_EQ(bitmap.StoredHeight(), stored.rows);
+    for (int y = 0; y < bitmap.StoredHeight(); ++y) {
+      for (int x = 0; x < bitmap.StoredWidth(); ++x) {
+        ASSERT_EQ(bitmap.ColorAt(x, y), whole.bitmap.ColorAt(x, y)) << "at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmpsuite, CorpusRegion, testing::ValuesIn(AllFiles()), NameOfFile);
+
 // Questionable files whose reading exercises something the reader claims to
 // support: OS/2 header variants, gaps before the pixels, long palettes, 2-bit
 // pixels, uncommon headers and masks, and run-length pictures whose skipped
@@ -208,6 +260,13 @@ TEST(Bmpsuite, ClearlyBrokenFilesAreRefusedForTheirFault) {
     ASSERT_FALSE(result.Ok()) << file;
     EXPECT_EQ(result.error->code, code) << file;
   }
+}
+
+TEST(Bmpsuite, ReallyBigIsRefusedForItsMissingPixelsWhenOnlyACornerIsAsked) {
+  const bmp::LoadResult result =
+      bmp::LoadBmpFile((kSuite / "b/reallybig.bmp").string(), bmp::Region{62, 62});
+  ASSERT_FALSE(result.Ok());
+  EXPECT_EQ(result.error->code, bmp::ErrorCode::kStreamRead);
 }
 
 TEST(Bmpsuite, SixteenBitWhiteReadsPureWhite) {

@@ -165,7 +165,7 @@ std::vector<RefusalCase> RefusalCases() {
        Changed(Rgb24TwoByTwo(), [](BmpBuilder& b) { b.pixelOffset = 20; }).Build(),
        ErrorCode::kInvalidBitmap},
 
-      // Too large: refused from the header alone, before any allocation.
+      // Too large to decode whole: refused from the header alone, before any allocation.
       {"dims_100000_square",
        Changed(Rgb24TwoByTwo(),
                [](BmpBuilder& b) {

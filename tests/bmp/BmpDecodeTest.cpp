@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -61,22 +62,77 @@ const Bytes kTwoRows24 = {
     255, 0, 0,   255, 255, 255, 0, 0,  // second stored row: blue, white
 };
 
-TEST(BmpDecode, RowsAreStoredBottomUp) {
-  const bmp::Bitmap bitmap = Decoded(Rgb24(2, 2, kTwoRows24));
-  EXPECT_EQ(bitmap.Pixels(), (Colors{kBlue, kWhite, kRed, kGreen}));
+// Whole small pictures: how rows, headers, palettes and offsets are laid out.
+struct PictureCase {
+  const char* name;
+  BmpBuilder bmp;
+  Colors expected;  // top row first
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
+
+class Picture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(Picture, DecodesToItsColours) {
+  const PictureCase& c = GetParam();
+  const bmp::Bitmap bitmap = Decoded(c.bmp);
+  EXPECT_EQ(bitmap.Width(), c.bmp.width);
+  EXPECT_EQ(bitmap.Height(), std::abs(c.bmp.height));  // positive whatever the row order
+  EXPECT_EQ(bitmap.Pixels(), c.expected);
 }
 
-TEST(BmpDecode, NegativeHeightStoresRowsTopDown) {
-  const bmp::Bitmap bitmap = Decoded(Rgb24(2, -2, kTwoRows24));
-  EXPECT_EQ(bitmap.Height(), 2);
-  EXPECT_EQ(bitmap.Pixels(), (Colors{kRed, kGreen, kBlue, kWhite}));
-}
-
-TEST(BmpDecode, ThirtyTwoBitsIgnoreTheFourthByte) {
-  BmpBuilder bmp = Rgb24(2, 1, {0x30, 0x20, 0x10, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF});
-  bmp.bitCount = 32;
-  EXPECT_EQ(Decoded(bmp).Pixels(), (Colors{MakeColorRef(0x10, 0x20, 0x30), kWhite}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Bmp, Picture,
+    testing::Values(PictureCase{"rows_stored_bottom_up",
+                                Rgb24(2, 2, kTwoRows24),
+                                {kBlue, kWhite, kRed, kGreen}},
+                    PictureCase{"negative_height_stores_rows_top_down",
+                                Rgb24(2, -2, kTwoRows24),
+                                {kRed, kGreen, kBlue, kWhite}},
+                    PictureCase{"thirty_two_bits_ignore_the_fourth_byte",
+                                {.width = 2,
+                                 .bitCount = 32,
+                                 .pixels = {0x30, 0x20, 0x10, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF}},
+                                {MakeColorRef(0x10, 0x20, 0x30), kWhite}},
+                    PictureCase{"bit_fields_inside_a_v4_header_are_used",
+                                {.headerSize = 108,
+                                 .bitCount = 16,
+                                 .compression = 3,
+                                 .masks = {0x001F, 0x07E0, 0xF800},  // blue in the high bits
+                                 .pixels = {0x00, 0xF8, 0, 0}},
+                                {kBlue}},
+                    PictureCase{"index_beyond_the_palette_reads_black",
+                                {.width = 2,
+                                 .bitCount = 8,
+                                 .colorsUsed = 2,
+                                 .palette = {kWhite, kRed},
+                                 .pixels = {1, 200, 0, 0}},
+                                {kRed, kBlack}},
+                    PictureCase{"palette_longer_than_the_bit_count_allows_is_skipped_over",
+                                {.width = 2,
+                                 .bitCount = 1,
+                                 .colorsUsed = 3,
+                                 .palette = {kGreen, kBlue, kRed},
+                                 .pixels = {0b01000000, 0, 0, 0}},
+                                {kGreen, kBlue}},
+                    PictureCase{"core_header_has_three_byte_palette_entries",
+                                {.headerSize = 12,
+                                 .width = 2,
+                                 .bitCount = 1,
+                                 .palette = {kRed, kBlue},
+                                 .pixels = {0b01000000, 0, 0, 0}},
+                                {kRed, kBlue}},
+                    PictureCase{"short_core_palette_ends_where_pixels_begin",
+                                {.headerSize = 12,
+                                 .width = 3,
+                                 .bitCount = 8,
+                                 .palette = {kRed, kBlue},
+                                 .pixels = {1, 0, 7, 0}},
+                                {kBlue, kRed, kBlack}},
+                    PictureCase{"pixels_start_at_their_offset_after_a_gap",
+                                {.pixels = {0, 0, 255, 0}, .pixelOffset = 54 + 100},
+                                {kRed}}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct MaskedCase {
   const char* name;
@@ -132,15 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                    MakeColorRef(255, 128, 0)}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(BmpDecode, BitFieldsInsideAV4HeaderAreUsed) {
-  BmpBuilder bmp = Rgb24(1, 1, {0x00, 0xF8, 0, 0});
-  bmp.headerSize = 108;
-  bmp.bitCount = 16;
-  bmp.compression = 3;
-  bmp.masks = {0x001F, 0x07E0, 0xF800};  // blue in the high bits
-  EXPECT_EQ(Decoded(bmp).ColorAt(0, 0), kBlue);
-}
-
 struct IndexedCase {
   const char* name;
   std::uint16_t bitCount;
@@ -171,44 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
         IndexedCase{"four_bits", 4, 3, {0x31, 0x20, 0, 0}, {3, 1, 2}},
         IndexedCase{"eight_bits", 8, 3, {2, 0, 3, 0}, {2, 0, 3}}),
     [](const auto& tested) { return std::string(tested.param.name); });
-
-TEST(BmpDecode, IndexBeyondThePaletteReadsBlack) {
-  BmpBuilder bmp = Rgb24(2, 1, {1, 200, 0, 0});
-  bmp.bitCount = 8;
-  bmp.colorsUsed = 2;
-  bmp.palette = {kWhite, kRed};
-  EXPECT_EQ(Decoded(bmp).Pixels(), (Colors{kRed, kBlack}));
-}
-
-TEST(BmpDecode, PaletteLongerThanTheBitCountAllowsIsSkippedOver) {
-  BmpBuilder bmp = Rgb24(2, 1, {0b01000000, 0, 0, 0});
-  bmp.bitCount = 1;
-  bmp.colorsUsed = 3;
-  bmp.palette = {kGreen, kBlue, kRed};
-  EXPECT_EQ(Decoded(bmp).Pixels(), (Colors{kGreen, kBlue}));
-}
-
-TEST(BmpDecode, CoreHeaderHasThreeBytePaletteEntries) {
-  BmpBuilder bmp = Rgb24(2, 1, {0b01000000, 0, 0, 0});
-  bmp.headerSize = 12;
-  bmp.bitCount = 1;
-  bmp.palette = {kRed, kBlue};
-  EXPECT_EQ(Decoded(bmp).Pixels(), (Colors{kRed, kBlue}));
-}
-
-TEST(BmpDecode, ShortCorePaletteEndsWherePixelsBegin) {
-  BmpBuilder bmp = Rgb24(3, 1, {1, 0, 7, 0});
-  bmp.headerSize = 12;
-  bmp.bitCount = 8;
-  bmp.palette = {kRed, kBlue};
-  EXPECT_EQ(Decoded(bmp).Pixels(), (Colors{kBlue, kRed, kBlack}));
-}
-
-TEST(BmpDecode, PixelsStartAtTheirOffsetAfterAGap) {
-  BmpBuilder bmp = Rgb24(1, 1, {0, 0, 255, 0});
-  bmp.pixelOffset = 54 + 100;
-  EXPECT_EQ(Decoded(bmp).Pixels(), (Colors{kRed}));
-}
 
 struct RleCase {
   const char* name;

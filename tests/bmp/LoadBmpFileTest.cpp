@@ -1,5 +1,7 @@
-// Loading from disk: the file system's failures and a round trip.
+// Loading from disk: the file system's failures, a round trip, and a huge
+// sparse file of which only the corner is read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +38,11 @@ class LoadBmpFileTest : public testing::Test {
 };
 
 TEST_F(LoadBmpFileTest, PathsThatAreNoReadableFileCannotBeOpened) {
-  const std::string paths[] = {(folder_ / "missing.bmp").string(), folder_.string()};
+  // Nobody writes to the FIFO: opening it must not wait for a writer.
+  const std::string fifo = (folder_ / "fifo.bmp").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string paths[] = {(folder_ / "missing.bmp").string(), folder_.string(), fifo,
+                               "/dev/null"};
   for (const auto& path : paths) {
     const bmp::LoadResult result = bmp::LoadBmpFile(path);
     ASSERT_FALSE(result.Ok()) << path;
@@ -53,6 +59,44 @@ TEST_F(LoadBmpFileTest, ReadsWhatItWasGiven) {
   const bmp::LoadResult result = bmp::LoadBmpFile(Write("pixel.bmp", bmp.Build()));
   ASSERT_TRUE(result.Ok());
   EXPECT_EQ(result.bitmap.ColorAt(0, 0), MakeColorRef(0x10, 0x20, 0x30));
+}
+
+// 30000 x 30000 at 24 bits: 2.7 GB of which only the headers and two rows'
+// first pixels are written, so the file takes almost no disk space.
+TEST_F(LoadBmpFileTest, ReadsTheCornerOfAHugeSparseFile) {
+  constexpr std::int32_t kSide = 30000;
+  constexpr std::uint64_t kStride = kSide * 3;
+  const std::string path = Write("sparse.bmp", BmpBuilder{.width = kSide, .height = kSide}.Build());
+  const std::uint64_t size = 54 + kStride * kSide;
+  fs::resize_file(path, size);
+  {
+    // Bottom-up: the top row is the last in the file.
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    const char topRow[] = {0x30, 0x20, 0x10, 0x60, 0x50, 0x40};
+    const char secondRow[] = {0x03, 0x02, 0x01};
+    file.seekp(static_cast<std::streamoff>(54 + kStride * (kSide - 1)));
+    file.write(topRow, sizeof topRow);
+    file.seekp(static_cast<std::streamoff>(54 + kStride * (kSide - 2)));
+    file.write(secondRow, sizeof secondRow);
+  }
+
+  const bmp::LoadResult result = bmp::LoadBmpFile(path, bmp::Region{132, 176});
+  ASSERT_TRUE(result.Ok());
+  const bmp::Bitmap& bitmap = result.bitmap;
+  EXPECT_EQ(bitmap.Width(), kSide);
+  EXPECT_EQ(bitmap.Height(), kSide);
+  EXPECT_EQ(bitmap.StoredWidth(), 132);
+  EXPECT_EQ(bitmap.StoredHeight(), 176);
+  EXPECT_EQ(bitmap.ColorAt(0, 0), MakeColorRef(0x10, 0x20, 0x30));
+  EXPECT_EQ(bitmap.ColorAt(1, 0), MakeColorRef(0x40, 0x50, 0x60));
+  EXPECT_EQ(bitmap.ColorAt(0, 1), MakeColorRef(0x01, 0x02, 0x03));
+  EXPECT_EQ(bitmap.ColorAt(131, 175), MakeColorRef(0, 0, 0));
+
+  // One byte short, far outside the corner, is still a short file.
+  fs::resize_file(path, size - 1);
+  const bmp::LoadResult cut = bmp::LoadBmpFile(path, bmp::Region{132, 176});
+  ASSERT_FALSE(cut.Ok());
+  EXPECT_EQ(bmp::ErrorMessage(*cut.error), "Stream read error");
 }
 
 TEST_F(LoadBmpFileTest, EmptyFileLoadsWithoutPixels) {
