@@ -26,6 +26,14 @@ std::optional<RunTimeError> CheckReadable(const QString& path) {
     return MakeRunTimeError(kPathFileAccessError,
                             (Quoted(path) + " is a folder, not a picture file").toStdString());
   }
+  // Opening a FIFO for reading waits until some program writes into it, and a device
+  // may never end, so anything but a regular file is refused before it is opened.
+  if (!info.isFile()) {
+    return MakeRunTimeError(
+        kPathFileAccessError,
+        (Quoted(path) + " is not a regular file (a pipe or a device), not a picture file")
+            .toStdString());
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return MakeRunTimeError(kPermissionDenied, ("cannot read the picture " + Quoted(path) + " (" +

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "LC_Generator.h"
 #include "ModalCatcher.h"
 #include "PictureBox.h"
@@ -55,6 +59,19 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return {};
   return path;
+}
+
+// A named pipe that no program opens: opening it for reading or writing the usual way
+// would wait for the other end forever. Empty when it could not be made.
+QString MakeFifo(const QTemporaryDir& dir, const QString& name) {
+#ifdef Q_OS_UNIX
+  const QString path = dir.filePath(name);
+  return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+#else
+  Q_UNUSED(dir);
+  Q_UNUSED(name);
+  return {};
+#endif
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -270,23 +287,35 @@ void LC_GeneratorTest::createWritesTheAreaAsShown() {
 void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing_data() {
   QTest::addColumn<QString>("badName");
   QTest::addColumn<QByteArray>("content");  // empty: the name is not created
+  QTest::addColumn<bool>("namedPipe");      // the name is made a pipe that nobody writes
   QTest::addColumn<int>("number");
-  QTest::newRow("missing file") << "missing.bmp" << QByteArray() << 53;
-  QTest::newRow("folder") << "." << QByteArray() << 75;
-  QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << 481;
-  QTest::newRow("broken BMP") << "broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 13) << 481;
+  QTest::newRow("missing file") << "missing.bmp" << QByteArray() << false << 53;
+  QTest::newRow("folder") << "." << QByteArray() << false << 75;
+  QTest::newRow("named pipe") << "pipe.bmp" << QByteArray() << true << 75;
+  QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << false << 481;
+  QTest::newRow("broken BMP") << "broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 13) << false
+                              << 481;
 }
 
 void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
   QFETCH(QString, badName);
   QFETCH(QByteArray, content);
+  QFETCH(bool, namedPipe);
   QFETCH(int, number);
 
   const QImage picture = Pattern(QSize(kAreaWidth, kAreaHeight), 42);
   LoadFrom(SavePicture(*dir_, "good.bmp", picture));
   if (QTest::currentTestFailed()) return;
-  const QString badPath =
-      content.isEmpty() ? dir_->filePath(badName) : WriteFile(*dir_, badName, content);
+  QString badPath = dir_->filePath(badName);
+  if (namedPipe) {
+#ifndef Q_OS_UNIX
+    QSKIP("no named pipes here");
+#endif
+    badPath = MakeFifo(*dir_, badName);
+    QVERIFY(!badPath.isEmpty());
+  } else if (!content.isEmpty()) {
+    badPath = WriteFile(*dir_, badName, content);
+  }
   controls_.input->setText(badPath);
 
   SeenMessage box;
