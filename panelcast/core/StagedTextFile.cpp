@@ -34,8 +34,8 @@ bool Exists(const fs::path& path) {
 
 }  // namespace
 
-StagedTextFile::StagedTextFile(std::string description)
-    : description_(std::move(description)), file_(description_) {}
+StagedTextFile::StagedTextFile(std::string description, FileSystem& files)
+    : description_(std::move(description)), files_(files), file_(description_, files) {}
 
 StagedTextFile::~StagedTextFile() { Abandon(); }
 
@@ -101,13 +101,11 @@ std::optional<RunTimeError> StagedTextFile::Commit() {
   if (staging_.empty()) {
     return std::nullopt;
   }
-  std::error_code error;
   if (targetPermissions_) {
     // Best effort: a replaced file keeps its permissions where the system allows.
-    fs::permissions(staging_, *targetPermissions_, error);
+    files_.SetPermissions(staging_, *targetPermissions_);
   }
-  fs::rename(staging_, target_, error);
-  if (error) {
+  if (const std::error_code error = files_.Rename(staging_, target_)) {
     Abandon();
     return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
   }
@@ -118,8 +116,7 @@ std::optional<RunTimeError> StagedTextFile::Commit() {
 void StagedTextFile::Abandon() {
   file_.Discard();
   if (!staging_.empty()) {
-    std::error_code ignored;
-    fs::remove(staging_, ignored);
+    files_.Remove(staging_);
     staging_.clear();
   }
 }

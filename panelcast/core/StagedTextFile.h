@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileSystem.h"
 #include "RunTimeError.h"
 #include "TextFile.h"
 
@@ -12,11 +13,12 @@
 // failed run leaves an earlier file at the target as it was. The text goes to a new
 // file with a unique name in the target's folder, which Commit moves over the target.
 // A target that exists but is no regular file (a device such as /dev/null, a FIFO)
-// is written in place instead: renaming over it would replace the device itself.
+// is written in place instead: renaming over it would replace the device itself. A
+// FIFO that no program reads from fails at once rather than waiting for a reader.
 class StagedTextFile {
  public:
   // description names the target in error texts, e.g. "the output file 'image.c'".
-  explicit StagedTextFile(std::string description);
+  explicit StagedTextFile(std::string description, FileSystem& files = SystemFileSystem());
   // Removes the staged file unless it was committed.
   ~StagedTextFile();
   StagedTextFile(const StagedTextFile&) = delete;
@@ -36,6 +38,7 @@ class StagedTextFile {
   void Abandon();
 
   std::string description_;
+  FileSystem& files_;
   TextFile file_;
   std::filesystem::path target_;
   std::filesystem::path staging_;  // empty while nothing is staged, e.g. written in place

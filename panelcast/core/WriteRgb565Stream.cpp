@@ -25,8 +25,9 @@ std::optional<RunTimeError> CheckOutputPath(const std::string& outputPath) {
   return std::nullopt;
 }
 
-std::optional<RunTimeError> CreateEmptyCompanion(const std::string& companionPath) {
-  TextFile companion("the companion file " + Quoted(companionPath));
+std::optional<RunTimeError> CreateEmptyCompanion(const std::string& companionPath,
+                                                 FileSystem& files) {
+  TextFile companion("the companion file " + Quoted(companionPath), files);
   if (auto error = companion.Create(companionPath)) {
     return error;
   }
@@ -66,15 +67,15 @@ std::optional<RunTimeError> WritePixels(const PictureArea& area, StagedTextFile&
 }  // namespace
 
 std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
-                                              const PictureArea& area) {
+                                              const PictureArea& area, FileSystem& files) {
   if (auto error = CheckOutputPath(outputPath)) {
     return error;
   }
-  StagedTextFile output("the output file " + Quoted(outputPath));
+  StagedTextFile output("the output file " + Quoted(outputPath), files);
   if (auto error = output.Open(outputPath)) {
     return error;
   }
-  if (auto error = CreateEmptyCompanion(outputPath + "_2")) {
+  if (auto error = CreateEmptyCompanion(outputPath + "_2", files)) {
     return error;
   }
   if (auto error = WritePixels(area, output)) {

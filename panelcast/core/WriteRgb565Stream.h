@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "FileSystem.h"
 #include "PictureArea.h"
 #include "RunTimeError.h"
 
@@ -11,9 +12,11 @@
 // after the 11616th value, and creates the empty companion file outputPath + "_2".
 // The output is written to a temporary file beside the target and moved over it only
 // when complete, so a failed run leaves a previous output file as it was; a device or
-// FIFO given as the output is written in place. An area narrower or lower than one
-// pixel gives two empty files.
+// FIFO given as the output is written in place, and a FIFO that no program reads from
+// is an error at once. An area narrower or lower than one pixel gives two empty files.
+// Every change to the disk goes through files.
 // Returns the failure, if any, as a numbered run-time error naming what failed and
 // the path; nothing has been reported to the user.
 std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
-                                              const PictureArea& area);
+                                              const PictureArea& area,
+                                              FileSystem& files = SystemFileSystem());

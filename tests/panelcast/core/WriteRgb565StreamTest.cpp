@@ -1,6 +1,8 @@
 #include "WriteRgb565Stream.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -64,6 +67,16 @@ std::string Repeat(const std::string& text, int times) {
   return result;
 }
 
+// The whole text for an area of white pixels, built from the format's rules.
+std::string WhiteText(int values) {
+  std::string text;
+  for (int n = 1; n <= values; ++n) {
+    text += n % 15 == 0 ? "0xFFFF,\r" : "0xFFFF,";
+    if (n == 11616) text += kSeparator;
+  }
+  return text;
+}
+
 std::size_t CountOf(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -80,6 +93,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
       entries[name] = "link to " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
       entries[name] = "folder";
+    } else if (entry.is_fifo()) {
+      entries[name] = "pipe";  // reading it would wait for a writer
     } else {
       entries[name] = "file: " + ReadFile(entry.path());
     }
@@ -185,6 +200,47 @@ TEST(WriteRgb565Stream, AFullDiskIsReportedAndNothingIsLeftBehind) {
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
 
+TEST(WriteRgb565Stream, ADeviceIsWrittenInPlace) {
+  if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null here";
+  TempFolder folder;
+  // A link keeps the companion, which sits beside the path given, out of /dev.
+  fs::create_symlink("/dev/null", folder / "out.c");
+  ASSERT_FALSE(WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176)));
+  const std::map<std::string, std::string> expected = {{"out.c", "link to /dev/null"},
+                                                       {"out.c_2", "file: "}};
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(WriteRgb565Stream, APipeWithAReaderGetsTheWholeText) {
+  TempFolder folder;
+  const std::string pipe = folder / "out.c";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // The reader is open before the run; a second writer keeps it from seeing the end
+  // of the text before the run has even begun.
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_NE(reader, -1);
+  ASSERT_NE(fcntl(reader, F_SETFL, 0), -1);
+  const int keeper = open(pipe.c_str(), O_WRONLY);
+  ASSERT_NE(keeper, -1);
+  std::string received;
+  std::thread drain([reader, &received] {
+    char chunk[4096];
+    for (ssize_t n; (n = read(reader, chunk, sizeof chunk)) > 0;) {
+      received.append(chunk, static_cast<std::size_t>(n));
+    }
+  });
+  // Far more than a pipe holds, so the run must wait for the reader, not give up.
+  const auto error = WriteRgb565Stream(pipe, WhiteArea(132, 176));
+  close(keeper);
+  drain.join();
+  close(reader);
+  ASSERT_FALSE(error) << error->text;
+  EXPECT_EQ(received, WhiteText(132 * 176));
+  const std::map<std::string, std::string> expected = {{"out.c", "pipe"}, {"out.c_2", "file: "}};
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
+}
+
 struct FailureCase {
   std::string name;
   // Prepares the folder; returns the output path to write to.
@@ -211,8 +267,9 @@ TEST_P(WriteRgb565StreamFailure, ReportsANumberedErrorAndChangesNothing) {
   EXPECT_EQ(error->number, c.number);
   EXPECT_TRUE(error->text.starts_with(c.title + ": ")) << error->text;
   const std::string companion = path.empty() ? "" : path + "_2";
-  const bool namesTheOutput = error->text.ends_with("output file '" + path + "'");
-  const bool namesTheCompanion = error->text.ends_with("companion file '" + companion + "'");
+  const bool namesTheOutput = error->text.find("output file '" + path + "'") != std::string::npos;
+  const bool namesTheCompanion =
+      error->text.find("companion file '" + companion + "'") != std::string::npos;
   EXPECT_TRUE(namesTheOutput || namesTheCompanion) << error->text;
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
@@ -243,6 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   return f / "out.c";
                                 },
                                 75, "Path/File access error", false},
+                    FailureCase{"PipeWithoutReader",
+                                [](const TempFolder& f) {
+                                  mkfifo((f / "out.c").c_str(), 0600);
+                                  return f / "out.c";
+                                },
+                                57, "Device I/O error", false},
                     FailureCase{"EmptyPath", [](const TempFolder&) { return std::string(); }, 52,
                                 "Bad file name or number", false},
                     FailureCase{"ReadOnlyFolder",

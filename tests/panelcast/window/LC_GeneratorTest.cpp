@@ -74,6 +74,12 @@ QString MakeFifo(const QTemporaryDir& dir, const QString& name) {
 #endif
 }
 
+// Every name in the folder, hidden files, pipes and devices included.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -337,20 +343,30 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
 void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone_data() {
   QTest::addColumn<QString>("outputName");
   QTest::addColumn<QString>("blockingFolder");  // made before the run
-  QTest::newRow("missing folder") << "missing/out.c" << QString();
+  QTest::addColumn<bool>("outputIsPipe");       // made a pipe that nobody reads
+  QTest::newRow("missing folder") << "missing/out.c" << QString() << false;
   QTest::newRow("companion name taken by a folder") << "out.c"
-                                                    << "out.c_2";
+                                                    << "out.c_2" << false;
+  QTest::newRow("pipe without a reader") << "out.c" << QString() << true;
 }
 
 void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
   QFETCH(QString, outputName);
   QFETCH(QString, blockingFolder);
+  QFETCH(bool, outputIsPipe);
   const QString outputPath = dir_->filePath(outputName);
   const QByteArray previous("an earlier output");
   if (!blockingFolder.isEmpty()) {
     QVERIFY(QDir(dir_->path()).mkdir(blockingFolder));
     QVERIFY(!WriteFile(*dir_, outputName, previous).isEmpty());
   }
+  if (outputIsPipe) {
+#ifndef Q_OS_UNIX
+    QSKIP("no named pipes here");
+#endif
+    QVERIFY(!MakeFifo(*dir_, outputName).isEmpty());
+  }
+  const QStringList entriesBefore = Entries(dir_->path());
   controls_.output->setText(outputPath);
 
   SeenMessage box;
@@ -363,7 +379,10 @@ void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
 
   QVERIFY(window_->isVisible());
   QCOMPARE(controls_.output->text(), outputPath);
-  if (blockingFolder.isEmpty()) {
+  QCOMPARE(Entries(dir_->path()), entriesBefore);
+  if (outputIsPipe) {
+    QVERIFY(QFileInfo::exists(outputPath) && !QFileInfo(outputPath).isFile());
+  } else if (blockingFolder.isEmpty()) {
     QVERIFY(!QFileInfo::exists(QFileInfo(outputPath).path()));
   } else {
     QCOMPARE(ReadFile(outputPath), previous);
