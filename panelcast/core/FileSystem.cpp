@@ -41,7 +41,17 @@ std::error_code WriteSome(int handle, std::string_view bytes, std::size_t& writt
   return {};
 }
 
+// _commit is the C run time's FlushFileBuffers on the handle's _get_osfhandle.
+std::error_code SyncFile(int handle) {
+  errno = 0;
+  return _commit(handle) == 0 ? std::error_code() : LastError();
+}
+
 int CloseFile(int handle) { return _close(handle); }
+
+// NTFS keeps its folder entries in its own journal, and a folder cannot be flushed
+// through the C run time.
+void SyncFolderEntries(const fs::path&) {}
 
 #else
 
@@ -75,9 +85,32 @@ std::error_code WriteSome(int handle, std::string_view bytes, std::size_t& writt
   return {};
 }
 
+std::error_code SyncFile(int handle) {
+  int result = 0;
+  do {
+    errno = 0;
+    // The data and the size needed to read it back; times of access and change may lag.
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+    result = ::fdatasync(handle);
+#else
+    result = ::fsync(handle);
+#endif
+  } while (result == -1 && errno == EINTR);
+  return result == 0 ? std::error_code() : LastError();
+}
+
 int CloseFile(int handle) {
   // The descriptor is gone even when close is interrupted, so that is no failure.
   return ::close(handle) == -1 && errno != EINTR ? -1 : 0;
+}
+
+void SyncFolderEntries(const fs::path& folder) {
+  const int handle =
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle == -1) return;
+  while (::fsync(handle) == -1 && errno == EINTR) {
+  }
+  ::close(handle);
 }
 
 #endif
@@ -98,6 +131,8 @@ class SystemFiles final : public FileSystem {
     }
     return {};
   }
+
+  std::error_code Sync(Handle handle) override { return SyncFile(handle); }
 
   std::error_code Close(Handle handle) override {
     errno = 0;
@@ -121,6 +156,8 @@ class SystemFiles final : public FileSystem {
     fs::remove(path, error);
     return error;
   }
+
+  void SyncFolder(const fs::path& folder) override { SyncFolderEntries(folder); }
 };
 
 }  // namespace

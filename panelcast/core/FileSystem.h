@@ -27,6 +27,8 @@ class FileSystem {
   virtual std::error_code Create(const std::string& path, CreateMode mode, Handle& handle) = 0;
   // Writes all of bytes, or fails.
   virtual std::error_code Write(Handle handle, std::string_view bytes) = 0;
+  // Forces what was written to the disk, so that it survives a power loss.
+  virtual std::error_code Sync(Handle handle) = 0;
   // Gives the handle back to the system, also when it reports a failure.
   virtual std::error_code Close(Handle handle) = 0;
   // Puts from in to's place in one step, replacing a file that is there.
@@ -36,6 +38,10 @@ class FileSystem {
                                          std::filesystem::perms permissions) = 0;
   // Removing nothing is no failure.
   virtual std::error_code Remove(const std::filesystem::path& path) = 0;
+  // Forces the folder's entries to the disk, so that a rename in it survives a power
+  // loss. Best effort: where the system has no such thing, or refuses it, nothing
+  // happens, and the rename it follows cannot be taken back anyway.
+  virtual void SyncFolder(const std::filesystem::path& folder) = 0;
 };
 
 // The system's own file operations.

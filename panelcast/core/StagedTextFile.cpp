@@ -93,28 +93,53 @@ std::optional<RunTimeError> StagedTextFile::OpenStagingFile() {
   return failure;
 }
 
-std::optional<RunTimeError> StagedTextFile::Commit() {
-  if (auto failure = file_.Close()) {
+std::optional<RunTimeError> StagedTextFile::Finish() {
+  if (finished_) {
+    return std::nullopt;
+  }
+  std::optional<RunTimeError> failure;
+  if (staging_.empty()) {
+    failure = file_.Close();  // a device or a pipe: there is no disk to force it to
+  } else {
+    // Some file systems write a new file's data only well after its rename; a power
+    // loss in between would leave the target empty.
+    failure = file_.Sync();
+    if (!failure) {
+      failure = file_.Close();
+    }
+    if (!failure && targetPermissions_) {
+      // Best effort: a replaced file keeps its permissions where the system allows.
+      files_.SetPermissions(staging_, *targetPermissions_);
+    }
+  }
+  if (failure) {
     Abandon();
+    return failure;
+  }
+  finished_ = true;
+  return std::nullopt;
+}
+
+std::optional<RunTimeError> StagedTextFile::Commit() {
+  if (auto failure = Finish()) {
     return failure;
   }
   if (staging_.empty()) {
     return std::nullopt;
-  }
-  if (targetPermissions_) {
-    // Best effort: a replaced file keeps its permissions where the system allows.
-    files_.SetPermissions(staging_, *targetPermissions_);
   }
   if (const std::error_code error = files_.Rename(staging_, target_)) {
     Abandon();
     return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
   }
   staging_.clear();
+  // The rename itself lives in the folder, whose entries are flushed on their own.
+  files_.SyncFolder(target_.parent_path());
   return std::nullopt;
 }
 
 void StagedTextFile::Abandon() {
   file_.Discard();
+  finished_ = false;
   if (!staging_.empty()) {
     files_.Remove(staging_);
     staging_.clear();

@@ -28,8 +28,13 @@ class StagedTextFile {
   // written, e.g. a read-only file; nothing at the target changes.
   std::optional<RunTimeError> Open(const std::string& targetPath);
   std::optional<RunTimeError> Write(std::string_view text) { return file_.Write(text); }
-  // Closes the file and puts it in the target's place. On failure the target is left
-  // as it was and the staged file is gone.
+  // Completes the text where it is staged: writes out the buffer, forces the text to
+  // the disk, closes the file and gives it the target's permissions. The target is
+  // still as it was. On failure the staged file is gone.
+  std::optional<RunTimeError> Finish();
+  // Finishes the file if need be and puts it in the target's place, then forces the
+  // folder's entry to the disk, so that the new text survives a power loss. On failure
+  // the target is left as it was and the staged file is gone.
   std::optional<RunTimeError> Commit();
 
  private:
@@ -43,4 +48,5 @@ class StagedTextFile {
   std::filesystem::path target_;
   std::filesystem::path staging_;  // empty while nothing is staged, e.g. written in place
   std::optional<std::filesystem::perms> targetPermissions_;
+  bool finished_ = false;
 };

@@ -73,6 +73,20 @@ std::optional<RunTimeError> TextFile::WriteOut(std::string_view bytes) {
   return error_;
 }
 
+std::optional<RunTimeError> TextFile::Sync() {
+  if (!IsOpen()) {
+    return MakeRunTimeError(kBadFileNameOrNumber, "cannot write " + description_ + ", not open");
+  }
+  if (auto error = buffer_ ? Flush() : error_) {
+    return error;
+  }
+  if (const std::error_code error = files_->Sync(handle_)) {
+    error_ = RunTimeErrorFromErrorCode(error, "cannot write " + description_);
+    capacity_ = 0;
+  }
+  return error_;
+}
+
 std::optional<RunTimeError> TextFile::Close() {
   if (!IsOpen()) {
     return std::nullopt;

@@ -42,6 +42,10 @@ class TextFile {
     return WriteBeyondBuffer(text);
   }
 
+  // Writes out the buffer and forces the text to the disk; the file stays open.
+  // Reports the first failure since the file was opened.
+  std::optional<RunTimeError> Sync();
+
   // Writes out the buffer and closes the file; the text is complete only when this
   // succeeds. Reports the first failure since the file was opened.
   std::optional<RunTimeError> Close();
