@@ -107,9 +107,8 @@ std::optional<RunTimeError> StagedTextFile::Finish() {
     if (!failure) {
       failure = file_.Close();
     }
-    if (!failure && targetPermissions_) {
-      // Best effort: a replaced file keeps its permissions where the system allows.
-      files_.SetPermissions(staging_, *targetPermissions_);
+    if (!failure) {
+      failure = GiveTargetPermissions();
     }
   }
   if (failure) {
@@ -117,6 +116,24 @@ std::optional<RunTimeError> StagedTextFile::Finish() {
     return failure;
   }
   finished_ = true;
+  return std::nullopt;
+}
+
+std::optional<RunTimeError> StagedTextFile::GiveTargetPermissions() {
+  if (!targetPermissions_) {
+    return std::nullopt;
+  }
+  // The new file mostly has them already, made under the same umask, and some file
+  // systems (FAT, say) refuse every change; only a real difference needs the call.
+  std::error_code ignored;
+  if (fs::status(staging_, ignored).permissions() == *targetPermissions_) {
+    return std::nullopt;
+  }
+  // A replacement that quietly lost them could, say, make a private file readable
+  // to all, so a refusal fails the run.
+  if (const std::error_code error = files_.SetPermissions(staging_, *targetPermissions_)) {
+    return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
+  }
   return std::nullopt;
 }
 

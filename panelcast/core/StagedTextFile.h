@@ -29,8 +29,9 @@ class StagedTextFile {
   std::optional<RunTimeError> Open(const std::string& targetPath);
   std::optional<RunTimeError> Write(std::string_view text) { return file_.Write(text); }
   // Completes the text where it is staged: writes out the buffer, forces the text to
-  // the disk, closes the file and gives it the target's permissions. The target is
-  // still as it was. On failure the staged file is gone.
+  // the disk, closes the file and gives it the permissions of the file it replaces
+  // (failing when they cannot be given). The target is still as it was. On failure
+  // the staged file is gone.
   std::optional<RunTimeError> Finish();
   // Finishes the file if need be and puts it in the target's place, then forces the
   // folder's entry to the disk, so that the new text survives a power loss. On failure
@@ -40,6 +41,7 @@ class StagedTextFile {
  private:
   std::optional<RunTimeError> CheckTargetWritable() const;
   std::optional<RunTimeError> OpenStagingFile();
+  std::optional<RunTimeError> GiveTargetPermissions();
   void Abandon();
 
   std::string description_;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "FaultyFileSystem.h"
 #include "TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -325,5 +326,105 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 70, "Permission denied", true}),
     [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+
+// What a fault test finds in its folder before the run: an earlier run's output,
+// with permissions that a new file never gets, and a companion marked so that any
+// change shows; or nothing at all.
+void PutEarlierFiles(const TempFolder& folder, bool present) {
+  if (!present) return;
+  WriteFile(folder / "out.c", "the earlier output");
+  fs::permissions(folder / "out.c", fs::perms::owner_all);
+  WriteFile(folder / "out.c_2", "the earlier companion");
+}
+
+using Step = FaultyFileSystem::Step;
+
+const Step& StepNumbered(const std::vector<Step>& log, int number) {
+  return *std::find_if(log.begin(), log.end(), [&](const Step& s) { return s.number == number; });
+}
+
+int NumberOfTheMoveTo(const std::vector<Step>& log, const std::string& path) {
+  const auto found = std::find_if(log.begin(), log.end(), [&](const Step& s) {
+    return s.operation == "rename" && s.to == path;
+  });
+  return found == log.end() ? 0 : found->number;
+}
+
+TEST(WriteRgb565StreamFaults, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
+  const FunctionArea area = WhiteArea(132, 176);  // three buffers' worth of text
+  const std::string text = WhiteText(132 * 176);
+  for (const bool earlierFiles : {true, false}) {
+    SCOPED_TRACE(earlierFiles ? "earlier output and companion" : "empty folder");
+    // The run without a fault tells how many steps a run takes, and which of them puts
+    // the new output in place.
+    TempFolder clean;
+    PutEarlierFiles(clean, earlierFiles);
+    FaultyFileSystem counting;
+    ASSERT_FALSE(WriteRgb565Stream(clean / "out.c", area, counting));
+    const std::map<std::string, std::string> done = {{"out.c", "file: " + text},
+                                                     {"out.c_2", "file: "}};
+    EXPECT_EQ(Snapshot(clean.Path()), done);
+    if (earlierFiles) {
+      EXPECT_EQ(fs::status(clean / "out.c").permissions(), fs::perms::owner_all);
+    }
+    const int outputMoved = NumberOfTheMoveTo(counting.Log(), clean / "out.c");
+    ASSERT_GT(outputMoved, 0);
+
+    for (int failAt = 1; failAt <= counting.Count(); ++failAt) {
+      const Step& step = StepNumbered(counting.Log(), failAt);
+      SCOPED_TRACE("step " + std::to_string(failAt) + " fails: " + step.operation + " " +
+                   fs::path(step.path).filename().string());
+      TempFolder folder;
+      PutEarlierFiles(folder, earlierFiles);
+      std::map<std::string, std::string> expected = Snapshot(folder.Path());
+      // Only the companion's move comes after the output's, which then stays done.
+      const bool outputDone = failAt > outputMoved;
+      if (outputDone) expected["out.c"] = "file: " + text;
+
+      FaultyFileSystem faulty(failAt);
+      const auto error = WriteRgb565Stream(folder / "out.c", area, faulty);
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->number, kDeviceIoError);
+      const std::string named =
+          outputDone ? "companion file '" + folder / "out.c_2" + "'" : " file '" + folder / "out.c";
+      EXPECT_NE(error->text.find(named), std::string::npos) << error->text;
+      EXPECT_EQ(Snapshot(folder.Path()), expected);
+    }
+  }
+}
+
+TEST(WriteRgb565StreamFaults, EachFileReachesTheDiskBeforeItsMoveAndItsFolderEntryAfter) {
+  TempFolder folder;
+  PutEarlierFiles(folder, true);
+  FaultyFileSystem recording;
+  ASSERT_FALSE(WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176), recording));
+  const std::vector<Step>& log = recording.Log();
+  // Where the last step of this kind on this file comes before position end; -1: none.
+  const auto lastBefore = [&log](std::size_t end, const std::string& operation,
+                                 const std::string& path) {
+    for (std::size_t at = end; at-- > 0;) {
+      if (log[at].operation == operation && log[at].path == path) return static_cast<int>(at);
+    }
+    return -1;
+  };
+  std::vector<std::string> moved;
+  for (std::size_t at = 0; at < log.size(); ++at) {
+    const Step& rename = log[at];
+    if (rename.operation != "rename") continue;
+    SCOPED_TRACE("the move to " + rename.to);
+    moved.push_back(fs::path(rename.to).filename().string());
+    const int written = lastBefore(at, "write", rename.path);
+    const int synced = lastBefore(at, "sync", rename.path);
+    const int closed = lastBefore(at, "close", rename.path);
+    EXPECT_LT(written, synced);
+    EXPECT_LT(synced, closed);
+    const std::string folderOfTarget = fs::path(rename.to).parent_path().string();
+    const auto flushed = std::find_if(
+        log.begin() + static_cast<std::ptrdiff_t>(at), log.end(),
+        [&](const Step& s) { return s.operation == "sync folder" && s.path == folderOfTarget; });
+    EXPECT_NE(flushed, log.end());
+  }
+  EXPECT_EQ(moved, (std::vector<std::string>{"out.c", "out.c_2"}));
+}
 
 }  // namespace
