@@ -96,7 +96,9 @@ std::error_code SyncFile(int handle) {
     result = ::fsync(handle);
 #endif
   } while (result == -1 && errno == EINTR);
-  return result == 0 ? std::error_code() : LastError();
+  // EINVAL: the file lives where there is nothing to force it to (the same answer a
+  // device gives), which is no failure of the write.
+  return result == 0 || errno == EINVAL ? std::error_code() : LastError();
 }
 
 int CloseFile(int handle) {

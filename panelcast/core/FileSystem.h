@@ -27,7 +27,8 @@ class FileSystem {
   virtual std::error_code Create(const std::string& path, CreateMode mode, Handle& handle) = 0;
   // Writes all of bytes, or fails.
   virtual std::error_code Write(Handle handle, std::string_view bytes) = 0;
-  // Forces what was written to the disk, so that it survives a power loss.
+  // Forces what was written to the disk, so that it survives a power loss; where the
+  // file system has no such thing, that is no failure.
   virtual std::error_code Sync(Handle handle) = 0;
   // Gives the handle back to the system, also when it reports a failure.
   virtual std::error_code Close(Handle handle) = 0;

@@ -124,7 +124,7 @@ std::optional<RunTimeError> StagedTextFile::GiveTargetPermissions() {
     return std::nullopt;
   }
   // The new file mostly has them already, made under the same umask, and some file
-  // systems (FAT, say) refuse every change; only a real difference needs the call.
+  // systems (FAT, say) refuse most changes; only a real difference needs the call.
   std::error_code ignored;
   if (fs::status(staging_, ignored).permissions() == *targetPermissions_) {
     return std::nullopt;
