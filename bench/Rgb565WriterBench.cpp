@@ -1,14 +1,22 @@
 // Throughput of the RGB565 text writer: the display's own 132 x 176 picture and a
-// large 2048 x 2048 one, each held in memory and written into a temporary folder.
+// large 2048 x 2048 one, each held in memory and written into a temporary folder;
+// once as the program writes (each file forced to the disk before its rename, the
+// folder after it) and once without those flushes, so the difference is their cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "FileSystem.h"
 #include "PixelSource.h"
 #include "WriteRgb565Stream.h"
 
@@ -38,6 +46,40 @@ class TableArea : public PictureArea {
   std::vector<COLORREF> colors_;
 };
 
+// The system's file operations, less the two that wait for the disk.
+class WithoutDiskFlushes final : public FileSystem {
+ public:
+  std::error_code Create(const std::string& path, CreateMode mode, Handle& handle) override {
+    return system_.Create(path, mode, handle);
+  }
+  std::error_code Write(Handle handle, std::string_view bytes) override {
+    return system_.Write(handle, bytes);
+  }
+  std::error_code Sync(Handle) override { return {}; }
+  std::error_code Close(Handle handle) override { return system_.Close(handle); }
+  std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    return system_.Rename(from, to);
+  }
+  std::error_code SetPermissions(const fs::path& path, fs::perms permissions) override {
+    return system_.SetPermissions(path, permissions);
+  }
+  std::error_code Remove(const fs::path& path) override { return system_.Remove(path); }
+  void SyncFolder(const fs::path&) override {}
+
+ private:
+  FileSystem& system_ = SystemFileSystem();
+};
+
+WithoutDiskFlushes withoutDiskFlushes;
+
+// A click finds the disk idle; without this, the write-back of earlier runs' text
+// would be billed to later ones, flushed or not.
+void LetTheDiskCatchUp() {
+#ifndef _WIN32
+  ::sync();
+#endif
+}
+
 class ScratchFolder {
  public:
   ScratchFolder()
@@ -55,12 +97,15 @@ class ScratchFolder {
   fs::path path_;
 };
 
-void BM_WriteRgb565Stream(benchmark::State& state) {
+void BM_WriteRgb565Stream(benchmark::State& state, FileSystem* files) {
   const TableArea area(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const ScratchFolder folder;
   const std::string output = folder.File("picture.c");
   for (auto _ : state) {
-    if (auto error = WriteRgb565Stream(output, area)) {
+    state.PauseTiming();
+    LetTheDiskCatchUp();
+    state.ResumeTiming();
+    if (auto error = WriteRgb565Stream(output, area, *files)) {
       state.SkipWithError(error->text.c_str());
       break;
     }
@@ -74,12 +119,17 @@ void BM_WriteRgb565Stream(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_WriteRgb565Stream)
+// The file system's share counts: it is what the user waits for.
+BENCHMARK_CAPTURE(BM_WriteRgb565Stream, durable, &SystemFileSystem())
     ->Args({132, 176})
     ->Args({2048, 2048})
-
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();  // the file system's share counts: it is what the user waits for
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_WriteRgb565Stream, without_disk_flushes, &withoutDiskFlushes)
+    ->Args({132, 176})
+    ->Args({2048, 2048})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

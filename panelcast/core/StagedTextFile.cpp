@@ -35,8 +35,8 @@ bool Exists(const fs::path& path) {
 
 }  // namespace
 
-StagedTextFile::StagedTextFile(std::string description)
-    : description_(std::move(description)), file_(description_) {}
+StagedTextFile::StagedTextFile(std::string description, FileSystem& files)
+    : description_(std::move(description)), files_(files), file_(description_, files) {}
 
 StagedTextFile::~StagedTextFile() { Abandon(); }
 
@@ -94,33 +94,72 @@ std::optional<RunTimeError> StagedTextFile::OpenStagingFile() {
   return failure;
 }
 
-std::optional<RunTimeError> StagedTextFile::Commit() {
-  if (auto failure = file_.Close()) {
+std::optional<RunTimeError> StagedTextFile::Finish() {
+  if (finished_) {
+    return std::nullopt;
+  }
+  std::optional<RunTimeError> failure;
+  if (staging_.empty()) {
+    failure = file_.Close();  // a device or a pipe: there is no disk to force it to
+  } else {
+    // Some file systems write a new file's data only well after its rename; a power
+    // loss in between would leave the target empty.
+    failure = file_.Sync();
+    if (!failure) {
+      failure = file_.Close();
+    }
+    if (!failure) {
+      failure = GiveTargetPermissions();
+    }
+  }
+  if (failure) {
     Abandon();
+    return failure;
+  }
+  finished_ = true;
+  return std::nullopt;
+}
+
+std::optional<RunTimeError> StagedTextFile::GiveTargetPermissions() {
+  if (!targetPermissions_) {
+    return std::nullopt;
+  }
+  // The new file mostly has them already, made under the same umask, and some file
+  // systems (FAT, say) refuse most changes; only a real difference needs the call.
+  std::error_code ignored;
+  if (fs::status(staging_, ignored).permissions() == *targetPermissions_) {
+    return std::nullopt;
+  }
+  // A replacement that quietly lost them could, say, make a private file readable
+  // to all, so a refusal fails the run.
+  if (const std::error_code error = files_.SetPermissions(staging_, *targetPermissions_)) {
+    return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
+  }
+  return std::nullopt;
+}
+
+std::optional<RunTimeError> StagedTextFile::Commit() {
+  if (auto failure = Finish()) {
     return failure;
   }
   if (staging_.empty()) {
     return std::nullopt;
   }
-  std::error_code error;
-  if (targetPermissions_) {
-    // Best effort: a replaced file keeps its permissions where the system allows.
-    fs::permissions(staging_, *targetPermissions_, error);
-  }
-  fs::rename(staging_, target_, error);
-  if (error) {
+  if (const std::error_code error = files_.Rename(staging_, target_)) {
     Abandon();
     return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
   }
   staging_.clear();
+  // The rename itself lives in the folder, whose entries are flushed on their own.
+  files_.SyncFolder(target_.parent_path());
   return std::nullopt;
 }
 
 void StagedTextFile::Abandon() {
   file_.Discard();
+  finished_ = false;
   if (!staging_.empty()) {
-    std::error_code ignored;
-    fs::remove(staging_, ignored);
+    files_.Remove(staging_);
     staging_.clear();
   }
 }

@@ -1,41 +1,41 @@
 #include "TextFile.h"
 
-#include <cerrno>
 #include <utility>
 
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 
-// The C library need not set errno on every failure; without it the cause is unknown.
-int LastErrno() { return errno != 0 ? errno : EIO; }
-
 }  // namespace
 
-TextFile::TextFile(std::string description) : description_(std::move(description)) {}
+TextFile::TextFile(std::string description, FileSystem& files)
+    : description_(std::move(description)), files_(&files) {}
 
 TextFile::~TextFile() { Discard(); }
 
-std::optional<RunTimeError> TextFile::Create(const std::string& path) { return Open(path, "wb"); }
-
-std::optional<RunTimeError> TextFile::CreateNew(const std::string& path) {
-  return Open(path, "wbx");
+std::optional<RunTimeError> TextFile::Create(const std::string& path) {
+  return Open(path, FileSystem::CreateMode::kReplace);
 }
 
-std::optional<RunTimeError> TextFile::Open(const std::string& path, const char* mode) {
+std::optional<RunTimeError> TextFile::CreateNew(const std::string& path) {
+  return Open(path, FileSystem::CreateMode::kNew);
+}
+
+std::optional<RunTimeError> TextFile::Open(const std::string& path, FileSystem::CreateMode mode) {
   Discard();
-  errno = 0;
-  file_ = std::fopen(path.c_str(), mode);
-  if (file_ == nullptr) {
-    return RunTimeErrorFromErrno(LastErrno(), "cannot create " + description_);
+  if (const std::error_code error = files_->Create(path, mode, handle_)) {
+    handle_ = FileSystem::kNoHandle;
+    // Opening for writing fails so only for a pipe that no program reads from (or a
+    // device that is not there); the title alone would leave the user guessing.
+    const char* why =
+        error == std::errc::no_such_device_or_address ? ", nothing reads from it" : "";
+    return RunTimeErrorFromErrorCode(error, "cannot create " + description_ + why);
   }
-  // The buffer is our own, so the C library's would only copy everything twice.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
   return std::nullopt;
 }
 
 std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
-  if (file_ == nullptr) {
+  if (!IsOpen()) {
     return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
                             "cannot write " + description_ + ", not open");
   }
@@ -64,31 +64,47 @@ std::optional<RunTimeError> TextFile::WriteOut(std::string_view bytes) {
   if (error_) {
     return error_;
   }
-  errno = 0;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    error_ = RunTimeErrorFromErrno(LastErrno(), "cannot write " + description_);
+  if (bytes.empty()) {
+    return std::nullopt;
+  }
+  if (const std::error_code error = files_->Write(handle_, bytes)) {
+    error_ = RunTimeErrorFromErrorCode(error, "cannot write " + description_);
     capacity_ = 0;  // sends every later write to the slow path, which reports error_
   }
   return error_;
 }
 
+std::optional<RunTimeError> TextFile::Sync() {
+  if (!IsOpen()) {
+    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
+                            "cannot write " + description_ + ", not open");
+  }
+  if (auto error = buffer_ ? Flush() : error_) {
+    return error;
+  }
+  if (const std::error_code error = files_->Sync(handle_)) {
+    error_ = RunTimeErrorFromErrorCode(error, "cannot write " + description_);
+    capacity_ = 0;
+  }
+  return error_;
+}
+
 std::optional<RunTimeError> TextFile::Close() {
-  if (file_ == nullptr) {
+  if (!IsOpen()) {
     return std::nullopt;
   }
   std::optional<RunTimeError> error = buffer_ ? Flush() : error_;
-  errno = 0;
-  const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
-  if (!closed && !error) {
-    error = RunTimeErrorFromErrno(LastErrno(), "cannot close " + description_);
+  const std::error_code closed = files_->Close(std::exchange(handle_, FileSystem::kNoHandle));
+  if (closed && !error) {
+    error = RunTimeErrorFromErrorCode(closed, "cannot close " + description_);
   }
   Discard();
   return error;
 }
 
 void TextFile::Discard() {
-  if (file_ != nullptr) {
-    std::fclose(std::exchange(file_, nullptr));
+  if (IsOpen()) {
+    files_->Close(std::exchange(handle_, FileSystem::kNoHandle));
   }
   buffer_.reset();
   capacity_ = 0;

@@ -1,29 +1,31 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "FileSystem.h"
 #include "RunTimeError.h"
 
 // A single-byte text file written through one buffer of its own. Bytes reach the
 // file exactly as given: binary mode, no byte-order mark, no line-feed translation,
 // so a lone carriage return ends a line on every platform. Failures come back as
-// run-time errors whose text names the file by its description.
+// run-time errors whose text names the file by its description. The file system is
+// called once per buffer's worth of text, never per write.
 class TextFile {
  public:
   // description names the file in error texts, e.g. "the output file 'image.c'".
-  explicit TextFile(std::string description);
+  explicit TextFile(std::string description, FileSystem& files = SystemFileSystem());
   // Discards an open file the way Discard does.
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
-  // Creates the file at path, emptying one that exists there.
+  // Creates the file at path, emptying one that exists there. A device or a pipe is
+  // opened as it is; a pipe that no program reads from fails at once.
   [[nodiscard]] std::optional<RunTimeError> Create(const std::string& path);
   // Creates the file only when nothing exists at path yet, in one step, so that two
   // writers can never end up sharing a file.
@@ -40,6 +42,10 @@ class TextFile {
     return WriteBeyondBuffer(text);
   }
 
+  // Writes out the buffer and forces the text to the disk; the file stays open.
+  // Reports the first failure since the file was opened.
+  [[nodiscard]] std::optional<RunTimeError> Sync();
+
   // Writes out the buffer and closes the file; the text is complete only when this
   // succeeds. Reports the first failure since the file was opened.
   [[nodiscard]] std::optional<RunTimeError> Close();
@@ -47,13 +53,16 @@ class TextFile {
   void Discard();
 
  private:
-  std::optional<RunTimeError> Open(const std::string& path, const char* mode);
+  [[nodiscard]] std::optional<RunTimeError> Open(const std::string& path,
+                                                 FileSystem::CreateMode mode);
   std::optional<RunTimeError> WriteBeyondBuffer(std::string_view text);
   std::optional<RunTimeError> WriteOut(std::string_view bytes);
   std::optional<RunTimeError> Flush();
+  bool IsOpen() const { return handle_ != FileSystem::kNoHandle; }
 
   std::string description_;
-  std::FILE* file_ = nullptr;
+  FileSystem* files_;
+  FileSystem::Handle handle_ = FileSystem::kNoHandle;
   std::unique_ptr<char[]> buffer_;  // allocated at the first write, so empty files cost none
   std::size_t capacity_ = 0;        // 0 without a buffer, and after a failure
   std::size_t used_ = 0;

@@ -6,7 +6,6 @@
 #include "Quoted.h"
 #include "Rgb565.h"
 #include "StagedTextFile.h"
-#include "TextFile.h"
 
 namespace {
 
@@ -22,14 +21,6 @@ std::optional<RunTimeError> CheckOutputPath(const std::string& outputPath) {
                             "cannot create the output file " + Quoted(outputPath));
   }
   return std::nullopt;
-}
-
-std::optional<RunTimeError> CreateEmptyCompanion(const std::string& companionPath) {
-  TextFile companion("the companion file " + Quoted(companionPath));
-  if (auto error = companion.Create(companionPath)) {
-    return error;
-  }
-  return companion.Close();
 }
 
 std::optional<RunTimeError> WritePixels(const PictureArea& area, StagedTextFile& output) {
@@ -65,19 +56,35 @@ std::optional<RunTimeError> WritePixels(const PictureArea& area, StagedTextFile&
 }  // namespace
 
 std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
-                                              const PictureArea& area) {
+                                              const PictureArea& area, FileSystem& files) {
   if (auto error = CheckOutputPath(outputPath)) {
     return error;
   }
-  StagedTextFile output("the output file " + Quoted(outputPath));
+  StagedTextFile output("the output file " + Quoted(outputPath), files);
   if (auto error = output.Open(outputPath)) {
     return error;
   }
-  if (auto error = CreateEmptyCompanion(outputPath + "_2")) {
+  // Staged like the output, so that it is emptied only along with the output.
+  const std::string companionPath = outputPath + "_2";
+  StagedTextFile companion("the companion file " + Quoted(companionPath), files);
+  if (auto error = companion.Open(companionPath)) {
     return error;
   }
   if (auto error = WritePixels(area, output)) {
     return error;
   }
-  return output.Commit();
+  // Two files cannot change in one step. Both are complete on the disk before either
+  // moves, and the output, which is what the user needs, moves first: whatever fails,
+  // the output is old or new as a whole, and the companion never changes unless the
+  // output did.
+  if (auto error = output.Finish()) {
+    return error;
+  }
+  if (auto error = companion.Finish()) {
+    return error;
+  }
+  if (auto error = output.Commit()) {
+    return error;
+  }
+  return companion.Commit();
 }

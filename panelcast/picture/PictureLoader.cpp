@@ -30,6 +30,13 @@ std::optional<PictureLoadResult> CheckReadable(const QString& path) {
   if (info.isDir()) {
     return Failure(kPathFileAccessError, QuotedPath(path) + " is a folder, not a picture file");
   }
+  // Opening a FIFO for reading waits until some program writes into it, and a device
+  // may never end, so anything but a regular file is refused before it is opened.
+  if (!info.isFile()) {
+    return Failure(
+        kPathFileAccessError,
+        QuotedPath(path) + " is not a regular file (a pipe or a device), not a picture file");
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return Failure(kPermissionDenied, "cannot read the picture " + QuotedPath(path) + " (" +

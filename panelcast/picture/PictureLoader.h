@@ -15,5 +15,7 @@ struct PictureLoadResult {
 // project's own BMP reader, so that both tools see the same colours; other
 // formats through Qt's image readers. An empty path is an empty picture, not
 // an error. Failures carry classic BASIC run-time error numbers: 53 file not
-// found, 75 a folder, 70 no read access, 481 not a picture, 7 out of memory.
+// found, 75 a folder or another file that is not a regular file (a pipe, a
+// device), 70 no read access, 481 not a picture, 7 out of memory. Nothing is
+// opened before the path is known to name a regular file, so no path blocks.
 [[nodiscard]] PictureLoadResult LoadPicture(const QString& path);

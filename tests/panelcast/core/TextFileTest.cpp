@@ -53,6 +53,15 @@ TEST(TextFile, FailuresNameTheFile) {
   EXPECT_EQ(error->text, "Path not found: cannot create the file '" + path + "'");
 }
 
+TEST(TextFile, ForcingToADiskIsNoFailureWhereThereIsNone) {
+  if (!std::filesystem::exists("/dev/null")) GTEST_SKIP() << "no /dev/null here";
+  TextFile file("the null device");
+  ASSERT_FALSE(file.Create("/dev/null"));
+  ASSERT_FALSE(file.Write("0xFFFF,"));
+  EXPECT_FALSE(file.Sync());
+  EXPECT_FALSE(file.Close());
+}
+
 TEST(TextFile, AWriteFailureStaysReportedUntilClose) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   TextFile file("the full device");

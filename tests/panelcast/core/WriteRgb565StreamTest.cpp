@@ -1,6 +1,8 @@
 #include "WriteRgb565Stream.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,9 +11,11 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FakePicture.h"
+#include "FaultyFileSystem.h"
 #include "NamedColors.h"
 #include "TempFolder.h"
 
@@ -41,6 +45,16 @@ std::string Repeat(const std::string& text, int times) {
   return result;
 }
 
+// The whole text for an area of white pixels, built from the format's rules.
+std::string WhiteText(int values) {
+  std::string text;
+  for (int n = 1; n <= values; ++n) {
+    text += n % 15 == 0 ? "0xFFFF,\r" : "0xFFFF,";
+    if (n == 11616) text += kSeparator;
+  }
+  return text;
+}
+
 std::size_t CountOf(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -57,6 +71,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
       entries[name] = "link to " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
       entries[name] = "folder";
+    } else if (entry.is_fifo()) {
+      entries[name] = "pipe";  // reading it would wait for a writer
     } else {
       entries[name] = "file: " + ReadFile(entry.path());
     }
@@ -162,6 +178,47 @@ TEST(WriteRgb565Stream, AFullDiskIsReportedAndNothingIsLeftBehind) {
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
 
+TEST(WriteRgb565Stream, ADeviceIsWrittenInPlace) {
+  if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null here";
+  TempFolder folder;
+  // A link keeps the companion, which sits beside the path given, out of /dev.
+  fs::create_symlink("/dev/null", folder / "out.c");
+  ASSERT_FALSE(WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176)));
+  const std::map<std::string, std::string> expected = {{"out.c", "link to /dev/null"},
+                                                       {"out.c_2", "file: "}};
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(WriteRgb565Stream, APipeWithAReaderGetsTheWholeText) {
+  TempFolder folder;
+  const std::string pipe = folder / "out.c";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // The reader is open before the run; a second writer keeps it from seeing the end
+  // of the text before the run has even begun.
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_NE(reader, -1);
+  ASSERT_NE(fcntl(reader, F_SETFL, 0), -1);
+  const int keeper = open(pipe.c_str(), O_WRONLY);
+  ASSERT_NE(keeper, -1);
+  std::string received;
+  std::thread drain([reader, &received] {
+    char chunk[4096];
+    for (ssize_t n; (n = read(reader, chunk, sizeof chunk)) > 0;) {
+      received.append(chunk, static_cast<std::size_t>(n));
+    }
+  });
+  // Far more than a pipe holds, so the run must wait for the reader, not give up.
+  const auto error = WriteRgb565Stream(pipe, WhiteArea(132, 176));
+  close(keeper);
+  drain.join();
+  close(reader);
+  ASSERT_FALSE(error) << error->text;
+  EXPECT_EQ(received, WhiteText(132 * 176));
+  const std::map<std::string, std::string> expected = {{"out.c", "pipe"}, {"out.c_2", "file: "}};
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
+}
+
 struct FailureCase {
   std::string name;
   // Prepares the folder; returns the output path to write to.
@@ -188,8 +245,9 @@ TEST_P(WriteRgb565StreamFailure, ReportsANumberedErrorAndChangesNothing) {
   EXPECT_EQ(ToInt(error->number), c.number);
   EXPECT_TRUE(error->text.starts_with(c.title + ": ")) << error->text;
   const std::string companion = path.empty() ? "" : path + "_2";
-  const bool namesTheOutput = error->text.ends_with("output file '" + path + "'");
-  const bool namesTheCompanion = error->text.ends_with("companion file '" + companion + "'");
+  const bool namesTheOutput = error->text.find("output file '" + path + "'") != std::string::npos;
+  const bool namesTheCompanion =
+      error->text.find("companion file '" + companion + "'") != std::string::npos;
   EXPECT_TRUE(namesTheOutput || namesTheCompanion) << error->text;
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
@@ -220,6 +278,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   return f / "out.c";
                                 },
                                 75, "Path/File access error", false},
+                    FailureCase{"PipeWithoutReader",
+                                [](const TempFolder& f) {
+                                  mkfifo((f / "out.c").c_str(), 0600);
+                                  return f / "out.c";
+                                },
+                                57, "Device I/O error", false},
                     FailureCase{"EmptyPath", [](const TempFolder&) { return std::string(); }, 52,
                                 "Bad file name or number", false},
                     FailureCase{"ReadOnlyFolder",
@@ -239,5 +303,105 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 70, "Permission denied", true}),
     [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+
+// What a fault test finds in its folder before the run: an earlier run's output,
+// with permissions that a new file never gets, and a companion marked so that any
+// change shows; or nothing at all.
+void PutEarlierFiles(const TempFolder& folder, bool present) {
+  if (!present) return;
+  WriteFile(folder / "out.c", "the earlier output");
+  fs::permissions(folder / "out.c", fs::perms::owner_all);
+  WriteFile(folder / "out.c_2", "the earlier companion");
+}
+
+using Step = FaultyFileSystem::Step;
+
+const Step& StepNumbered(const std::vector<Step>& log, int number) {
+  return *std::find_if(log.begin(), log.end(), [&](const Step& s) { return s.number == number; });
+}
+
+int NumberOfTheMoveTo(const std::vector<Step>& log, const std::string& path) {
+  const auto found = std::find_if(log.begin(), log.end(), [&](const Step& s) {
+    return s.operation == "rename" && s.to == path;
+  });
+  return found == log.end() ? 0 : found->number;
+}
+
+TEST(WriteRgb565StreamFaults, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
+  const FakePicture area = WhiteArea(132, 176);  // three buffers' worth of text
+  const std::string text = WhiteText(132 * 176);
+  for (const bool earlierFiles : {true, false}) {
+    SCOPED_TRACE(earlierFiles ? "earlier output and companion" : "empty folder");
+    // The run without a fault tells how many steps a run takes, and which of them puts
+    // the new output in place.
+    TempFolder clean;
+    PutEarlierFiles(clean, earlierFiles);
+    FaultyFileSystem counting;
+    ASSERT_FALSE(WriteRgb565Stream(clean / "out.c", area, counting));
+    const std::map<std::string, std::string> done = {{"out.c", "file: " + text},
+                                                     {"out.c_2", "file: "}};
+    EXPECT_EQ(Snapshot(clean.Path()), done);
+    if (earlierFiles) {
+      EXPECT_EQ(fs::status(clean / "out.c").permissions(), fs::perms::owner_all);
+    }
+    const int outputMoved = NumberOfTheMoveTo(counting.Log(), clean / "out.c");
+    ASSERT_GT(outputMoved, 0);
+
+    for (int failAt = 1; failAt <= counting.Count(); ++failAt) {
+      const Step& step = StepNumbered(counting.Log(), failAt);
+      SCOPED_TRACE("step " + std::to_string(failAt) + " fails: " + step.operation + " " +
+                   fs::path(step.path).filename().string());
+      TempFolder folder;
+      PutEarlierFiles(folder, earlierFiles);
+      std::map<std::string, std::string> expected = Snapshot(folder.Path());
+      // Only the companion's move comes after the output's, which then stays done.
+      const bool outputDone = failAt > outputMoved;
+      if (outputDone) expected["out.c"] = "file: " + text;
+
+      FaultyFileSystem faulty(failAt);
+      const auto error = WriteRgb565Stream(folder / "out.c", area, faulty);
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->number, RunTimeErrorNumber::kDeviceIoError);
+      const std::string named =
+          outputDone ? "companion file '" + folder / "out.c_2" + "'" : " file '" + folder / "out.c";
+      EXPECT_NE(error->text.find(named), std::string::npos) << error->text;
+      EXPECT_EQ(Snapshot(folder.Path()), expected);
+    }
+  }
+}
+
+TEST(WriteRgb565StreamFaults, EachFileReachesTheDiskBeforeItsMoveAndItsFolderEntryAfter) {
+  TempFolder folder;
+  PutEarlierFiles(folder, true);
+  FaultyFileSystem recording;
+  ASSERT_FALSE(WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176), recording));
+  const std::vector<Step>& log = recording.Log();
+  // Where the last step of this kind on this file comes before position end; -1: none.
+  const auto lastBefore = [&log](std::size_t end, const std::string& operation,
+                                 const std::string& path) {
+    for (std::size_t at = end; at-- > 0;) {
+      if (log[at].operation == operation && log[at].path == path) return static_cast<int>(at);
+    }
+    return -1;
+  };
+  std::vector<std::string> moved;
+  for (std::size_t at = 0; at < log.size(); ++at) {
+    const Step& rename = log[at];
+    if (rename.operation != "rename") continue;
+    SCOPED_TRACE("the move to " + rename.to);
+    moved.push_back(fs::path(rename.to).filename().string());
+    const int written = lastBefore(at, "write", rename.path);
+    const int synced = lastBefore(at, "sync", rename.path);
+    const int closed = lastBefore(at, "close", rename.path);
+    EXPECT_LT(written, synced);
+    EXPECT_LT(synced, closed);
+    const std::string folderOfTarget = fs::path(rename.to).parent_path().string();
+    const auto flushed = std::find_if(
+        log.begin() + static_cast<std::ptrdiff_t>(at), log.end(),
+        [&](const Step& s) { return s.operation == "sync folder" && s.path == folderOfTarget; });
+    EXPECT_NE(flushed, log.end());
+  }
+  EXPECT_EQ(moved, (std::vector<std::string>{"out.c", "out.c_2"}));
+}
 
 }  // namespace

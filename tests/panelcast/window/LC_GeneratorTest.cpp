@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "ColorBridge.h"
 #include "ImageArea.h"
 #include "LC_Generator.h"
@@ -86,6 +90,25 @@ QByteArray PngHeaderOnly(quint32 width, quint32 height) {
   const QByteArray header = BigEndian(width) + BigEndian(height) + QByteArray("\x08\x02\0\0\0", 5);
   return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", {}) +
          PngChunk("IEND", {});
+}
+
+// A named pipe that no program opens: opening it for reading or writing the usual way
+// would wait for the other end forever. Empty when it could not be made.
+QString MakeFifo(const QTemporaryDir& dir, const QString& name) {
+#ifdef Q_OS_UNIX
+  const QString path = dir.filePath(name);
+  return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+#else
+  Q_UNUSED(dir);
+  Q_UNUSED(name);
+  return {};
+#endif
+}
+
+// Every name in the folder, hidden files, pipes and devices included.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -303,24 +326,37 @@ void LC_GeneratorTest::createWritesTheAreaAsShown() {
 void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing_data() {
   QTest::addColumn<QString>("badName");
   QTest::addColumn<QByteArray>("content");  // empty: the name is not created
+  QTest::addColumn<bool>("namedPipe");      // the name is made a pipe that nobody writes
   QTest::addColumn<int>("number");
-  QTest::newRow("missing file") << "missing.bmp" << QByteArray() << 53;
-  QTest::newRow("folder") << "." << QByteArray() << 75;
-  QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << 481;
-  QTest::newRow("broken BMP") << "broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 13) << 481;
-  QTest::newRow("PNG beyond 16384 x 16384") << "huge.png" << PngHeaderOnly(16385, 16384) << 7;
+  QTest::newRow("missing file") << "missing.bmp" << QByteArray() << false << 53;
+  QTest::newRow("folder") << "." << QByteArray() << false << 75;
+  QTest::newRow("named pipe") << "pipe.bmp" << QByteArray() << true << 75;
+  QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << false << 481;
+  QTest::newRow("broken BMP") << "broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 13) << false
+                              << 481;
+  QTest::newRow("PNG beyond 16384 x 16384")
+      << "huge.png" << PngHeaderOnly(16385, 16384) << false << 7;
 }
 
 void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
   QFETCH(QString, badName);
   QFETCH(QByteArray, content);
+  QFETCH(bool, namedPipe);
   QFETCH(int, number);
 
   const QImage picture = Pattern(QSize(kAreaWidth, kAreaHeight), 42);
   LoadFrom(SavePicture(*dir_, "good.bmp", picture));
   if (QTest::currentTestFailed()) return;
-  const QString badPath =
-      content.isEmpty() ? dir_->filePath(badName) : WriteFile(*dir_, badName, content);
+  QString badPath = dir_->filePath(badName);
+  if (namedPipe) {
+#ifndef Q_OS_UNIX
+    QSKIP("no named pipes here");
+#endif
+    badPath = MakeFifo(*dir_, badName);
+    QVERIFY(!badPath.isEmpty());
+  } else if (!content.isEmpty()) {
+    badPath = WriteFile(*dir_, badName, content);
+  }
   controls_.input->setText(badPath);
 
   SeenMessage box;
@@ -342,20 +378,30 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
 void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone_data() {
   QTest::addColumn<QString>("outputName");
   QTest::addColumn<QString>("blockingFolder");  // made before the run
-  QTest::newRow("missing folder") << "missing/out.c" << QString();
+  QTest::addColumn<bool>("outputIsPipe");       // made a pipe that nobody reads
+  QTest::newRow("missing folder") << "missing/out.c" << QString() << false;
   QTest::newRow("companion name taken by a folder") << "out.c"
-                                                    << "out.c_2";
+                                                    << "out.c_2" << false;
+  QTest::newRow("pipe without a reader") << "out.c" << QString() << true;
 }
 
 void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
   QFETCH(QString, outputName);
   QFETCH(QString, blockingFolder);
+  QFETCH(bool, outputIsPipe);
   const QString outputPath = dir_->filePath(outputName);
   const QByteArray previous("an earlier output");
   if (!blockingFolder.isEmpty()) {
     QVERIFY(QDir(dir_->path()).mkdir(blockingFolder));
     QVERIFY(!WriteFile(*dir_, outputName, previous).isEmpty());
   }
+  if (outputIsPipe) {
+#ifndef Q_OS_UNIX
+    QSKIP("no named pipes here");
+#endif
+    QVERIFY(!MakeFifo(*dir_, outputName).isEmpty());
+  }
+  const QStringList entriesBefore = Entries(dir_->path());
   controls_.output->setText(outputPath);
 
   SeenMessage box;
@@ -368,7 +414,10 @@ void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
 
   QVERIFY(window_->isVisible());
   QCOMPARE(controls_.output->text(), outputPath);
-  if (blockingFolder.isEmpty()) {
+  QCOMPARE(Entries(dir_->path()), entriesBefore);
+  if (outputIsPipe) {
+    QVERIFY(QFileInfo::exists(outputPath) && !QFileInfo(outputPath).isFile());
+  } else if (blockingFolder.isEmpty()) {
     QVERIFY(!QFileInfo::exists(QFileInfo(outputPath).path()));
   } else {
     QCOMPARE(ReadFile(outputPath), previous);
