@@ -29,9 +29,16 @@ std::optional<RunTimeError> TextFile::Open(const std::string& path, const char* 
   if (file_ == nullptr) {
     return RunTimeErrorFromErrno(LastErrno(), "cannot create " + description_);
   }
+  ownsFile_ = true;
   // The buffer is our own, so the C library's would only copy everything twice.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   return std::nullopt;
+}
+
+void TextFile::Attach(std::FILE* stream) {
+  Discard();
+  file_ = stream;
+  ownsFile_ = false;
 }
 
 std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
@@ -78,8 +85,12 @@ std::optional<RunTimeError> TextFile::Close() {
   }
   std::optional<RunTimeError> error = buffer_ ? Flush() : error_;
   errno = 0;
-  const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
-  if (!closed && !error) {
+  if (!ownsFile_) {
+    // A stream that buffers on its own may only fail once that buffer goes out.
+    if (std::fflush(file_) != 0 && !error) {
+      error = RunTimeErrorFromErrno(LastErrno(), "cannot write " + description_);
+    }
+  } else if (std::fclose(std::exchange(file_, nullptr)) != 0 && !error) {
     error = RunTimeErrorFromErrno(LastErrno(), "cannot close " + description_);
   }
   Discard();
@@ -87,9 +98,10 @@ std::optional<RunTimeError> TextFile::Close() {
 }
 
 void TextFile::Discard() {
-  if (file_ != nullptr) {
-    std::fclose(std::exchange(file_, nullptr));
+  if (file_ != nullptr && ownsFile_) {
+    std::fclose(file_);
   }
+  file_ = nullptr;
   buffer_.reset();
   capacity_ = 0;
   used_ = 0;

@@ -28,6 +28,10 @@ class TextFile {
   // Creates the file only when nothing exists at path yet, in one step, so that two
   // writers can never end up sharing a file.
   [[nodiscard]] std::optional<RunTimeError> CreateNew(const std::string& path);
+  // Writes to a stream that is already open, such as standard output; on platforms
+  // with a text mode it must be in binary mode. The stream is not ours: Close writes
+  // out the buffer and flushes the stream but leaves it open, Discard leaves it alone.
+  void Attach(std::FILE* stream);
 
   // Appends text. It is buffered: a failure to write it may only show on a later
   // call, and every call after a failure reports that first failure.
@@ -54,6 +58,7 @@ class TextFile {
 
   std::string description_;
   std::FILE* file_ = nullptr;
+  bool ownsFile_ = false;           // false for an attached stream
   std::unique_ptr<char[]> buffer_;  // allocated at the first write, so empty files cost none
   std::size_t capacity_ = 0;        // 0 without a buffer, and after a failure
   std::size_t used_ = 0;

@@ -32,7 +32,9 @@ std::optional<RunTimeError> CreateEmptyCompanion(const std::string& companionPat
   return companion.Close();
 }
 
-std::optional<RunTimeError> WritePixels(const PictureArea& area, StagedTextFile& output) {
+// Output is a TextFile or a StagedTextFile: the call per value stays inline.
+template <typename Output>
+std::optional<RunTimeError> WritePixels(const PictureArea& area, Output& output) {
   const int W = area.Width();
   const int H = area.Height();
   int LineCount = 1;
@@ -65,7 +67,7 @@ std::optional<RunTimeError> WritePixels(const PictureArea& area, StagedTextFile&
 }  // namespace
 
 std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
-                                              const PictureArea& area) {
+                                              const PictureArea& area, Companion companion) {
   if (auto error = CheckOutputPath(outputPath)) {
     return error;
   }
@@ -73,11 +75,23 @@ std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
   if (auto error = output.Open(outputPath)) {
     return error;
   }
-  if (auto error = CreateEmptyCompanion(outputPath + "_2")) {
-    return error;
+  if (companion == Companion::kCreate) {
+    if (auto error = CreateEmptyCompanion(outputPath + "_2")) {
+      return error;
+    }
   }
   if (auto error = WritePixels(area, output)) {
     return error;
   }
   return output.Commit();
+}
+
+std::optional<RunTimeError> WriteRgb565Stream(std::FILE* stream, const std::string& description,
+                                              const PictureArea& area) {
+  TextFile output(description);
+  output.Attach(stream);
+  if (auto error = WritePixels(area, output)) {
+    return error;
+  }
+  return output.Close();
 }

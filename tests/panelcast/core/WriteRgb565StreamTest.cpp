@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -160,6 +162,40 @@ TEST(WriteRgb565Stream, AFullDiskIsReportedAndNothingIsLeftBehind) {
   EXPECT_EQ(error->number, RunTimeErrorNumber::kDiskFull);
   EXPECT_EQ(error->text, "Disk full: cannot write the output file '" + folder / "out.c" + "'");
   EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+TEST(WriteRgb565Stream, WithoutCompanionLeavesThePathBesideAlone) {
+  TempFolder folder;
+  WriteFile(folder / "out.c_2", "kept");
+  ASSERT_FALSE(WriteRgb565Stream(folder / "out.c", WhiteArea(2, 2), Companion::kNone));
+  const std::map<std::string, std::string> expected = {{"out.c", "file: " + Repeat("0xFFFF,", 4)},
+                                                       {"out.c_2", "file: kept"}};
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
+}
+
+TEST(WriteRgb565Stream, AnOpenStreamGetsTheSameBytesAsAFile) {
+  const FakePicture area(132, 176, [](int x, int y) {
+    return MakeColorRef(static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                        static_cast<std::uint8_t>(x + y));
+  });
+  TempFolder folder;
+  ASSERT_FALSE(WriteRgb565Stream(folder / "file.c", area));
+  std::FILE* stream = std::fopen((folder / "stream.c").c_str(), "wb");
+  ASSERT_NE(stream, nullptr);
+  ASSERT_FALSE(WriteRgb565Stream(stream, "standard output", area));
+  ASSERT_EQ(std::fclose(stream), 0);
+  EXPECT_EQ(ReadFile(folder / "stream.c"), ReadFile(folder / "file.c"));
+  EXPECT_FALSE(fs::exists(folder / "stream.c_2"));
+}
+
+TEST(WriteRgb565Stream, AnOpenStreamThatFailsIsReportedByItsDescription) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::FILE* stream = std::fopen("/dev/full", "wb");
+  ASSERT_NE(stream, nullptr);
+  const auto error = WriteRgb565Stream(stream, "standard output", WhiteArea(132, 176));
+  std::fclose(stream);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->text, "Disk full: cannot write standard output");
 }
 
 struct FailureCase {
