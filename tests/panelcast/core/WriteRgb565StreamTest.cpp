@@ -49,23 +49,6 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
   return count;
 }
 
-// Everything in a folder, by relative path: kind and contents. Equal snapshots mean
-// nothing was added, removed or changed, leftover temporary files included.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = entry.path().lexically_relative(folder).string();
-    if (entry.is_symlink()) {
-      entries[name] = "link to " + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_directory()) {
-      entries[name] = "folder";
-    } else {
-      entries[name] = "file: " + ReadFile(entry.path());
-    }
-  }
-  return entries;
-}
-
 TEST(WriteRgb565Stream, FullDisplayRunHasTheLayoutOfTheFormat) {
   // Left half black, right half white, a few marked pixels to find by position.
   const std::map<std::pair<int, int>, COLORREF> marked = {
