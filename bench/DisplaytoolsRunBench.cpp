@@ -1,19 +1,41 @@
 // What a build waits for per picture: the converter's start-to-exit time, from the
 // process being started to its exit, for the 132 x 176 sample and the sample glyph.
+// On a machine that other work keeps busy the time is mostly waiting for a core, so
+// where the system tells, the processor time of the runs is counted as well.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#define DISPLAYTOOLS_CHILD_TIMES 1
+#endif
+
 namespace {
 
 const QString kProgram = QStringLiteral(DISPLAYTOOLS_EXE);
+
+// User and system time of all finished child processes so far, in seconds.
+double ChildProcessorSeconds() {
+#ifdef DISPLAYTOOLS_CHILD_TIMES
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+#else
+  return 0.0;
+#endif
+}
 
 void RunProgram(benchmark::State& state, const QStringList& arguments) {
   QTemporaryDir folder;
   QStringList withOutput = arguments;
   withOutput.replaceInStrings(QStringLiteral("OUT"), folder.filePath(QStringLiteral("out.c")));
+  const double processorBefore = ChildProcessorSeconds();
   for (auto _ : state) {
     QProcess process;
     process.start(kProgram, withOutput);
@@ -23,6 +45,8 @@ void RunProgram(benchmark::State& state, const QStringList& arguments) {
       break;
     }
   }
+  state.counters["cpu_ms_per_run"] = 1000.0 * (ChildProcessorSeconds() - processorBefore) /
+                                     static_cast<double>(state.iterations());
 }
 
 void BM_Rgb565SamplePicture(benchmark::State& state) {

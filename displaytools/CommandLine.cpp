@@ -101,7 +101,7 @@ std::optional<Invocation> HelpOrVersion(const QCommandLineParser& parser) {
 // The value of -o: "-" when absent; an error text when it is given twice or empty.
 std::variant<QString, UsageError> OutputOf(const QCommandLineParser& parser,
                                            const QString& absent) {
-  const QStringList values = parser.values(kMasksOutput);
+  const QStringList values = parser.values(QStringLiteral("output"));
   if (values.size() > 1) return UsageError{"-o, --output is given more than once."};
   if (values.isEmpty()) return absent;
   if (values.first().isEmpty()) return UsageError{"The OUTPUT path is empty."};

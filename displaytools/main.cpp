@@ -1,6 +1,7 @@
 // displaytools: the conversions of maskcraft and panelcast from the command line,
 // for firmware builds. A core application only: it needs no display.
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 #include <optional>
 #include <variant>
@@ -37,6 +38,10 @@ struct Perform {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Qt's image readers tell decoding trouble as warnings of their own (libpng's among
+  // them). The program speaks in its one line on failure and is quiet on success;
+  // QT_LOGGING_RULES still brings the warnings back when someone needs them.
+  QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("displaytools"));
   QCoreApplication::setApplicationVersion(QStringLiteral(DISPLAYTOOLS_VERSION));

@@ -75,6 +75,27 @@ TEST(BmpSuite, CorpusIsThere) {
   EXPECT_FALSE(CorpusPictures().empty());
 }
 
+// libpng warns of a bad checksum in a chunk it can do without, through Qt's
+// warnings; the picture still converts, and a build log stays quiet.
+TEST(QtFormats, ADamagedOptionalChunkConvertsQuietly) {
+  TempFolder folder;
+  std::string bytes = ReadFile(Save(folder, "whole.png", Pattern(40, 40)));
+  const auto chunk = bytes.find("pHYs");  // Qt writes the resolution chunk
+  ASSERT_NE(chunk, std::string::npos);
+  bytes[chunk + 4] = static_cast<char>(bytes[chunk + 4] ^ 0x55);
+  WriteFile(folder / "damaged.png", bytes);
+  const std::string png = folder / "damaged.png";
+
+  const ProgramRun masks = RunDisplaytools({"masks", Q(png)});
+  EXPECT_EQ(masks.err, "");
+  ASSERT_EQ(masks.exitCode, 0);
+  EXPECT_EQ(masks.out, ExpectedMasks(png, MaskReader::kQt));
+  const ProgramRun rgb565 = RunDisplaytools({"rgb565", Q(png), "-o", "-"});
+  EXPECT_EQ(rgb565.err, "");
+  ASSERT_EQ(rgb565.exitCode, 0);
+  EXPECT_EQ(rgb565.out, ExpectedRgb565(png, kDefaultBackground).text);
+}
+
 TEST(Rgb565, TheBackgroundFillsWhereThePictureDoesNotReach) {
   const struct {
     QString option;

@@ -2,6 +2,8 @@
 // exit status 1, and the files as they were.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -25,6 +27,9 @@ struct Scenario {
   QStringList arguments;
   std::string text;
   bool standardOutputToFullDevice = false;
+  // libpng writes its own complaint straight to standard error, past Qt, ahead of
+  // the program's line; whatever it says, the program's line comes last and once.
+  bool decoderMayTalk = false;
 };
 
 struct FailureCase {
@@ -47,6 +52,17 @@ std::string TruncatedBmp(const TempFolder& folder) {
   const std::string whole = ReadFile(GoodBmp(folder));
   WriteFile(folder / "cut.bmp", whole.substr(0, 30));
   return folder / "cut.bmp";
+}
+
+// A PNG cut off in its pixel data, which Qt's reader refuses.
+std::string TruncatedPng(const TempFolder& folder) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  image.save(Q(folder / "whole.png"));
+  const std::string whole = ReadFile(folder / "whole.png");
+  fs::remove(folder / "whole.png");
+  WriteFile(folder / "cut.png", whole.substr(0, whole.size() / 2));
+  return folder / "cut.png";
 }
 
 std::string NotAPicture(const TempFolder& folder) {
@@ -92,7 +108,12 @@ TEST_P(Failure, GivesOneLineAndStatusOneAndChangesNoFile) {
                                               : RunSettings());
   EXPECT_FALSE(run.crashed);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, FailureLine(scenario.text));
+  if (scenario.decoderMayTalk) {
+    EXPECT_TRUE(run.err.ends_with("\n" + FailureLine(scenario.text))) << run.err;
+    EXPECT_EQ(run.err.find("displaytools:"), run.err.rfind("displaytools:")) << run.err;
+  } else {
+    EXPECT_EQ(run.err, FailureLine(scenario.text));
+  }
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
@@ -116,6 +137,13 @@ const FailureCase kMasksFailures[] = {
      [](const TempFolder& f) {
        return Scenario{{"masks", Q(NotAPicture(f)), "-o", Q(f / "out.c")},
                        "Bitmap image is not valid."};
+     }},
+    {"TruncatedPng",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(TruncatedPng(f)), "-o", Q(f / "out.c")},
+                       "Bitmap image is not valid.",
+                       false,
+                       true};
      }},
     {"PictureTooLarge",
      [](const TempFolder& f) {
@@ -176,6 +204,14 @@ const FailureCase kRgb565Failures[] = {
        return Scenario{
            {"rgb565", Q(TruncatedBmp(f)), "-o", Q(f / "out.c")},
            "error 481: Invalid picture: " + Quote(f / "cut.bmp") + ": Stream read error"};
+     }},
+    {"TruncatedPng",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"rgb565", Q(TruncatedPng(f)), "-o", Q(f / "out.c")},
+           "error 481: Invalid picture: " + Quote(f / "cut.png") + ": Unable to read image data",
+           false,
+           true};
      }},
     {"NotAPicture",
      [](const TempFolder& f) {
