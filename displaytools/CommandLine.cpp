@@ -98,7 +98,8 @@ std::optional<Invocation> HelpOrVersion(const QCommandLineParser& parser) {
   return std::nullopt;
 }
 
-// The value of -o: "-" when absent; an error text when it is given twice or empty.
+// The value of -o, or absent when it is not given; an error when it is given twice or
+// empty.
 std::variant<QString, UsageError> OutputOf(const QCommandLineParser& parser,
                                            const QString& absent) {
   const QStringList values = parser.values(QStringLiteral("output"));
