@@ -33,11 +33,13 @@ std::string ExpectedMasks(const std::string& path, MaskReader reader, const std:
 
 WriterOutput ExpectedRgb565(const std::string& path, QColor background) {
   const PictureLoadResult loaded = LoadPicture(QString::fromStdString(path));
-  if (loaded.error) return {"<panelcast cannot load " + path + ": " + loaded.error->text + ">"};
+  if (loaded.error) {
+    return {"<panelcast cannot load " + path + ": " + loaded.error->text + ">", false, ""};
+  }
   const QImage area = ComposeDisplayArea(loaded.picture, background);
   TempFolder scratch;
   if (const auto error = WriteRgb565Stream(scratch / "expected.c", ImageArea(area))) {
-    return {"<the writer failed: " + error->text + ">"};
+    return {"<the writer failed: " + error->text + ">", false, ""};
   }
   return {ReadFile(scratch / "expected.c"), std::filesystem::exists(scratch / "expected.c_2"),
           ReadFile(scratch / "expected.c_2")};
