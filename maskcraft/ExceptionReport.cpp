@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "ModalBox.h"
+#include "ReportText.h"
 
 QString ApplicationTitle(const QString& programPath) {
   const QString name = QFileInfo(programPath).completeBaseName();
@@ -11,8 +12,7 @@ QString ApplicationTitle(const QString& programPath) {
 }
 
 QString ExceptionReportText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-  return message;
+  return QString::fromStdString(ReportText(message.toStdString()));
 }
 
 void ShowExceptionReport(QWidget* parent, const QString& message) {

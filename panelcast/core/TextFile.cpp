@@ -31,7 +31,14 @@ std::optional<RunTimeError> TextFile::Open(const std::string& path, FileSystem::
         error == std::errc::no_such_device_or_address ? ", nothing reads from it" : "";
     return RunTimeErrorFromErrorCode(error, "cannot create " + description_ + why);
   }
+  ownsHandle_ = true;
   return std::nullopt;
+}
+
+void TextFile::Attach(FileSystem::Handle handle) {
+  Discard();
+  handle_ = handle;
+  ownsHandle_ = false;
 }
 
 std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
@@ -94,18 +101,22 @@ std::optional<RunTimeError> TextFile::Close() {
     return std::nullopt;
   }
   std::optional<RunTimeError> error = buffer_ ? Flush() : error_;
-  const std::error_code closed = files_->Close(std::exchange(handle_, FileSystem::kNoHandle));
-  if (closed && !error) {
-    error = RunTimeErrorFromErrorCode(closed, "cannot close " + description_);
+  if (ownsHandle_) {
+    const std::error_code closed = files_->Close(std::exchange(handle_, FileSystem::kNoHandle));
+    if (closed && !error) {
+      error = RunTimeErrorFromErrorCode(closed, "cannot close " + description_);
+    }
   }
   Discard();
   return error;
 }
 
 void TextFile::Discard() {
-  if (IsOpen()) {
-    files_->Close(std::exchange(handle_, FileSystem::kNoHandle));
+  if (IsOpen() && ownsHandle_) {
+    files_->Close(handle_);
   }
+  handle_ = FileSystem::kNoHandle;
+  ownsHandle_ = false;
   buffer_.reset();
   capacity_ = 0;
   used_ = 0;

@@ -30,6 +30,10 @@ class TextFile {
   // Creates the file only when nothing exists at path yet, in one step, so that two
   // writers can never end up sharing a file.
   [[nodiscard]] std::optional<RunTimeError> CreateNew(const std::string& path);
+  // Writes to a file that is already open, such as standard output (in binary mode
+  // where the platform has a text mode). The handle is not ours: Close writes out the
+  // buffer but leaves it open, Discard leaves it alone.
+  void Attach(FileSystem::Handle handle);
 
   // Appends text. It is buffered: a failure to write it may only show on a later
   // call, and every call after a failure reports that first failure.
@@ -63,6 +67,7 @@ class TextFile {
   std::string description_;
   FileSystem* files_;
   FileSystem::Handle handle_ = FileSystem::kNoHandle;
+  bool ownsHandle_ = false;         // false for an attached handle
   std::unique_ptr<char[]> buffer_;  // allocated at the first write, so empty files cost none
   std::size_t capacity_ = 0;        // 0 without a buffer, and after a failure
   std::size_t used_ = 0;

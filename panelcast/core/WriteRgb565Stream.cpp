@@ -6,6 +6,7 @@
 #include "Quoted.h"
 #include "Rgb565.h"
 #include "StagedTextFile.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ std::optional<RunTimeError> CheckOutputPath(const std::string& outputPath) {
   return std::nullopt;
 }
 
-std::optional<RunTimeError> WritePixels(const PictureArea& area, StagedTextFile& output) {
+// Output is a TextFile or a StagedTextFile: the call per value stays inline.
+template <typename Output>
+std::optional<RunTimeError> WritePixels(const PictureArea& area, Output& output) {
   const int W = area.Width();
   const int H = area.Height();
   int LineCount = 1;
@@ -56,13 +59,20 @@ std::optional<RunTimeError> WritePixels(const PictureArea& area, StagedTextFile&
 }  // namespace
 
 std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
-                                              const PictureArea& area, FileSystem& files) {
+                                              const PictureArea& area, FileSystem& files,
+                                              Companion withCompanion) {
   if (auto error = CheckOutputPath(outputPath)) {
     return error;
   }
   StagedTextFile output("the output file " + Quoted(outputPath), files);
   if (auto error = output.Open(outputPath)) {
     return error;
+  }
+  if (withCompanion == Companion::kNone) {
+    if (auto error = WritePixels(area, output)) {
+      return error;
+    }
+    return output.Commit();
   }
   // Staged like the output, so that it is emptied only along with the output.
   const std::string companionPath = outputPath + "_2";
@@ -87,4 +97,15 @@ std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
     return error;
   }
   return companion.Commit();
+}
+
+std::optional<RunTimeError> WriteRgb565Stream(FileSystem::Handle stream,
+                                              const std::string& description,
+                                              const PictureArea& area, FileSystem& files) {
+  TextFile output(description, files);
+  output.Attach(stream);
+  if (auto error = WritePixels(area, output)) {
+    return error;
+  }
+  return output.Close();
 }

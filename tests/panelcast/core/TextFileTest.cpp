@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -77,6 +78,41 @@ TEST(TextFile, AWriteFailureStaysReportedUntilClose) {
   const auto atClose = file.Close();
   ASSERT_TRUE(atClose);
   EXPECT_EQ(atClose->number, RunTimeErrorNumber::kDiskFull);
+}
+
+TEST(TextFile, AnAttachedStreamGetsTheTextAndStaysOpen) {
+  TempFolder folder;
+  const std::string path = folder / "stream.c";
+  std::FILE* stream = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(stream, nullptr);
+  {
+    TextFile file("the stream");
+    file.Attach(fileno(stream));
+    ASSERT_FALSE(file.Write(std::string(100000, 'a')));
+    ASSERT_FALSE(file.Write("\r\n"));
+    ASSERT_FALSE(file.Close());
+    EXPECT_EQ(ReadFile(path), std::string(100000, 'a') + "\r\n");
+    TextFile discarded("the stream");
+    discarded.Attach(fileno(stream));
+  }
+  // Neither Close nor a discarding destructor closed the stream.
+  EXPECT_EQ(std::fputs("end", stream), 1);
+  ASSERT_EQ(std::fclose(stream), 0);
+  EXPECT_EQ(ReadFile(path), std::string(100000, 'a') + "\r\nend");
+}
+
+TEST(TextFile, AnAttachedStreamReportsAFailedWrite) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::FILE* stream = std::fopen("/dev/full", "wb");
+  ASSERT_NE(stream, nullptr);
+  TextFile file("standard output");
+  file.Attach(fileno(stream));
+  ASSERT_FALSE(file.Write("0xFFFF,"));
+  const auto error = file.Close();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->number, RunTimeErrorNumber::kDiskFull);
+  EXPECT_EQ(error->text, "Disk full: cannot write standard output");
+  std::fclose(stream);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -59,25 +61,6 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
-}
-
-// Everything in a folder, by relative path: kind and contents. Equal snapshots mean
-// nothing was added, removed or changed, leftover temporary files included.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = entry.path().lexically_relative(folder).string();
-    if (entry.is_symlink()) {
-      entries[name] = "link to " + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_directory()) {
-      entries[name] = "folder";
-    } else if (entry.is_fifo()) {
-      entries[name] = "pipe";  // reading it would wait for a writer
-    } else {
-      entries[name] = "file: " + ReadFile(entry.path());
-    }
-  }
-  return entries;
 }
 
 TEST(WriteRgb565Stream, FullDisplayRunHasTheLayoutOfTheFormat) {
@@ -217,6 +200,41 @@ TEST(WriteRgb565Stream, APipeWithAReaderGetsTheWholeText) {
   EXPECT_EQ(received, WhiteText(132 * 176));
   const std::map<std::string, std::string> expected = {{"out.c", "pipe"}, {"out.c_2", "file: "}};
   EXPECT_EQ(Snapshot(folder.Path()), expected);
+}
+
+TEST(WriteRgb565Stream, WithoutCompanionLeavesThePathBesideAlone) {
+  TempFolder folder;
+  WriteFile(folder / "out.c_2", "kept");
+  ASSERT_FALSE(
+      WriteRgb565Stream(folder / "out.c", WhiteArea(2, 2), SystemFileSystem(), Companion::kNone));
+  const std::map<std::string, std::string> expected = {{"out.c", "file: " + Repeat("0xFFFF,", 4)},
+                                                       {"out.c_2", "file: kept"}};
+  EXPECT_EQ(Snapshot(folder.Path()), expected);
+}
+
+TEST(WriteRgb565Stream, AnOpenStreamGetsTheSameBytesAsAFile) {
+  const FakePicture area(132, 176, [](int x, int y) {
+    return MakeColorRef(static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                        static_cast<std::uint8_t>(x + y));
+  });
+  TempFolder folder;
+  ASSERT_FALSE(WriteRgb565Stream(folder / "file.c", area));
+  std::FILE* stream = std::fopen((folder / "stream.c").c_str(), "wb");
+  ASSERT_NE(stream, nullptr);
+  ASSERT_FALSE(WriteRgb565Stream(fileno(stream), "standard output", area));
+  ASSERT_EQ(std::fclose(stream), 0);
+  EXPECT_EQ(ReadFile(folder / "stream.c"), ReadFile(folder / "file.c"));
+  EXPECT_FALSE(fs::exists(folder / "stream.c_2"));
+}
+
+TEST(WriteRgb565Stream, AnOpenStreamThatFailsIsReportedByItsDescription) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::FILE* stream = std::fopen("/dev/full", "wb");
+  ASSERT_NE(stream, nullptr);
+  const auto error = WriteRgb565Stream(fileno(stream), "standard output", WhiteArea(132, 176));
+  std::fclose(stream);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->text, "Disk full: cannot write standard output");
 }
 
 struct FailureCase {

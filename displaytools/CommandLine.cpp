@@ -1,0 +1,198 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "OutputText.h"
+
+namespace {
+
+const QString kMasks = QStringLiteral("masks");
+const QString kRgb565 = QStringLiteral("rgb565");
+
+// The button face of the platform the windows were first drawn for, which is what
+// panelcast's picture area shows where a picture does not reach.
+constexpr QRgb kDefaultBackground = 0xF0F0F0;
+
+const QCommandLineOption kHelp({"h", "help"}, "Shows this help.");
+const QCommandLineOption kVersion({"v", "version"}, "Shows the version.");
+const QCommandLineOption kMasksOutput(
+    {"o", "output"},
+    "Writes to OUTPUT instead of standard output (\"-\"). OUTPUT is replaced only once "
+    "the text is complete: on any failure an earlier file stays as it was.",
+    "OUTPUT");
+const QCommandLineOption kRgb565Output(
+    {"o", "output"},
+    "The file to write, needed. It is replaced only once complete: on any failure an "
+    "earlier file stays as it was. \"-\" writes to standard output, without companion.",
+    "OUTPUT");
+const QCommandLineOption kCrlf("crlf", "Ends every line with CR LF instead of LF.");
+const QCommandLineOption kBackground(
+    "background",
+    "The area's colour where the picture does not reach, as six hexadecimal digits of red, "
+    "green and blue. Default F0F0F0: the usual button face on Windows, which panelcast's "
+    "area shows there.",
+    "RRGGBB");
+const QCommandLineOption kNoCompanion("no-companion",
+                                      "Does not create the empty companion file OUTPUT_2.");
+
+const char* const kGeneralDescription =
+    "Turns pictures into the C initializer text of the maskcraft and panelcast\n"
+    "windows, byte for byte, for firmware builds and scripts.\n"
+    "\n"
+    "Commands:\n"
+    "  masks PICTURE... [-o OUTPUT] [--crlf]\n"
+    "      the 32 row masks of the top-left 32 x 32 pixels of each picture\n"
+    "  rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
+    "      the RGB565 values of a 132 x 176 display area showing the picture\n"
+    "\n"
+    "'displaytools COMMAND --help' tells more about a command.\n"
+    "Exit status: 0 done; 1 failed, with one line \"displaytools: ...\" on standard\n"
+    "error; 2 a wrong command line.";
+
+const char* const kMasksDescription =
+    "Writes the 34 lines that maskcraft's text box shows for each PICTURE: \"{\", one\n"
+    "line \"0xXXXXXXXX, //<row drawn in 0 and 1>\" for each of the top 32 pixel rows,\n"
+    "and \"}\". Every pixel that is not pure white is a set bit, and so is every\n"
+    "position beyond a picture smaller than 32 x 32.\n"
+    "\n"
+    "With one PICTURE the output is exactly these 34 lines, ready to follow\n"
+    "\"static const uint32_t glyph[32] =\" in a C file. With several, each block\n"
+    "follows a comment line \"// PICTURE\" that names its input as given.\n"
+    "\n"
+    "BMP files are read by maskcraft's own reader, other formats (PNG, GIF, JPEG, ...)\n"
+    "by Qt's image readers. Every PICTURE is read before OUTPUT is opened: when one\n"
+    "cannot be read, nothing is written.";
+
+const char* const kRgb565Description =
+    "Writes what panelcast's \"Create\" writes after \"LoadBMP\" of PICTURE: the picture\n"
+    "unscaled at the top-left corner of a 132 x 176 area, each pixel of the area as\n"
+    "\"0xHHHH,\" column after column, fifteen values to a line ended by a carriage\n"
+    "return alone, \" Trennzeichen \" after the 11616th value; and, like panelcast, the\n"
+    "empty companion file OUTPUT_2 beside OUTPUT.\n"
+    "\n"
+    "BMP files are read by panelcast's own reader, other formats (PNG, GIF, JPEG, ...)\n"
+    "by Qt's image readers.";
+
+QString VersionText() {
+  return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
+         u'\n';
+}
+
+// Only the command is wanted here: every option is known, so that an option's value
+// is not taken for the command, and errors are left for the command's own parser.
+QString FindCommand(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion});
+  parser.addPositionalArgument("COMMAND", "");
+  parser.parse(arguments);
+  return parser.positionalArguments().value(0);
+}
+
+// What --help and --version ask for, when they are given.
+std::optional<Invocation> HelpOrVersion(const QCommandLineParser& parser) {
+  if (parser.isSet(kHelp)) return ShowText{parser.helpText()};
+  if (parser.isSet(kVersion)) return ShowText{VersionText()};
+  return std::nullopt;
+}
+
+// The value of -o, or absent when it is not given; an error when it is given twice or
+// empty.
+std::variant<QString, UsageError> OutputOf(const QCommandLineParser& parser,
+                                           const QString& absent) {
+  const QStringList values = parser.values(QStringLiteral("output"));
+  if (values.size() > 1) return UsageError{"-o, --output is given more than once."};
+  if (values.isEmpty()) return absent;
+  if (values.first().isEmpty()) return UsageError{"The OUTPUT path is empty."};
+  return values.first();
+}
+
+std::optional<UsageError> CheckPictures(const QStringList& pictures) {
+  if (pictures.isEmpty()) return UsageError{"No PICTURE given."};
+  if (pictures.contains(QString())) return UsageError{"A PICTURE path is empty."};
+  return std::nullopt;
+}
+
+std::variant<QColor, UsageError> BackgroundOf(const QCommandLineParser& parser) {
+  if (!parser.isSet(kBackground)) return QColor(kDefaultBackground);
+  const QString value = parser.value(kBackground);
+  static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+  if (!sixHexDigits.match(value).hasMatch()) {
+    return UsageError{"--background wants six hexadecimal digits RRGGBB, not '" + value + "'."};
+  }
+  return QColor(static_cast<QRgb>(value.toUInt(nullptr, 16)));
+}
+
+Invocation ReadWithoutCommand(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kGeneralDescription);
+  parser.addOptions({kHelp, kVersion});
+  parser.addPositionalArgument("COMMAND", "masks or rgb565, with its pictures and options.",
+                               "COMMAND ...");
+  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  if (auto shown = HelpOrVersion(parser)) return *shown;
+  return UsageError{"No COMMAND given."};
+}
+
+Invocation ReadMasks(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kMasksDescription);
+  parser.addOptions({kMasksOutput, kCrlf, kHelp, kVersion});
+  parser.addPositionalArgument(kMasks, "The command.", kMasks);
+  parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
+  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  if (auto shown = HelpOrVersion(parser)) return *shown;
+
+  MasksJob job;
+  job.pictures = parser.positionalArguments().mid(1);
+  if (auto error = CheckPictures(job.pictures)) return *error;
+  const auto output = OutputOf(parser, OutputText::kStandardOutput);
+  if (const auto* error = std::get_if<UsageError>(&output)) return *error;
+  job.output = std::get<QString>(output);
+  job.crlf = parser.isSet(kCrlf);
+  return job;
+}
+
+Invocation ReadRgb565(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kRgb565Description);
+  parser.addOptions({kRgb565Output, kBackground, kNoCompanion, kHelp, kVersion});
+  parser.addPositionalArgument(kRgb565, "The command.", kRgb565);
+  parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...");
+  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  if (auto shown = HelpOrVersion(parser)) return *shown;
+
+  Rgb565Job job;
+  const QStringList pictures = parser.positionalArguments().mid(1);
+  if (auto error = CheckPictures(pictures)) return *error;
+  if (pictures.size() > 1) return UsageError{"rgb565 takes one PICTURE a call."};
+  job.picture = pictures.first();
+  const auto output = OutputOf(parser, QString());
+  if (const auto* error = std::get_if<UsageError>(&output)) return *error;
+  job.output = std::get<QString>(output);
+  if (job.output.isEmpty()) return UsageError{"rgb565 needs -o OUTPUT."};
+  const auto background = BackgroundOf(parser);
+  if (const auto* error = std::get_if<UsageError>(&background)) return *error;
+  job.background = std::get<QColor>(background);
+  job.companion = !parser.isSet(kNoCompanion);
+  return job;
+}
+
+}  // namespace
+
+Invocation CommandLine::Read(const QStringList& arguments) {
+  const QString command = FindCommand(arguments);
+  if (command.isEmpty()) return ReadWithoutCommand(arguments);
+  if (command == kMasks) return ReadMasks(arguments);
+  if (command == kRgb565) return ReadRgb565(arguments);
+  return UsageError{"Unknown COMMAND '" + command + "'."};
+}
+
+QString CommandLine::ShortUsage() {
+  return QStringLiteral(
+      "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf]\n"
+      "       displaytools rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
+      "Try 'displaytools --help' for more.\n");
+}

@@ -1,0 +1,20 @@
+#include "Failure.h"
+
+#include <algorithm>
+
+#include "ReportText.h"
+
+Failure Failure::FromBmpError(const bmp::Error& error) {
+  return Failure(ReportText(bmp::ErrorMessage(error)));
+}
+
+Failure Failure::FromRunTimeError(const RunTimeError& error) {
+  return Failure("error " + std::to_string(ToInt(error.number)) + ": " + error.text);
+}
+
+std::string Failure::Line() const {
+  std::string line = "displaytools: " + text_;
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return line + '\n';
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "BmpError.h"
+#include "RunTimeError.h"
+
+// Why a command failed, in the words the windows use: maskcraft's messages with the
+// full stop of its report, panelcast's numbered errors as "error N: text".
+class Failure {
+ public:
+  static Failure FromBmpError(const bmp::Error& error);
+  static Failure FromRunTimeError(const RunTimeError& error);
+
+  const std::string& Text() const { return text_; }
+  // What goes to standard error: "displaytools: " and the text on one line, line
+  // breaks inside it turned into blanks.
+  std::string Line() const;
+
+ private:
+  explicit Failure(std::string text) : text_(std::move(text)) {}
+
+  std::string text_;
+};

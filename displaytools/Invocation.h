@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+// What a command line asks for, once it has been read.
+
+// "masks": the row masks of each picture.
+struct MasksJob {
+  QStringList pictures;  // as given, which is how the comment lines name them
+  QString output;        // a path, or "-" for standard output
+  bool crlf = false;     // CR LF line ends instead of LF
+};
+
+// "rgb565": the RGB565 text of one picture's display area.
+struct Rgb565Job {
+  QString picture;
+  QString output;  // a path, or "-" for standard output
+  QColor background;
+  bool companion = true;
+};
+
+// Help or version: text for standard output, and done.
+struct ShowText {
+  QString text;
+};
+
+// A wrong command line: what is wrong, shown with the short usage.
+struct UsageError {
+  QString message;
+};
+
+using Invocation = std::variant<MasksJob, Rgb565Job, ShowText, UsageError>;

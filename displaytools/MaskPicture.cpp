@@ -1,0 +1,40 @@
+#include "MaskPicture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "BitmapPixels.h"
+#include "BmpReader.h"
+#include "ImageArea.h"
+#include "RowMaskEncoder.h"
+
+namespace {
+
+// The encoder reads the top-left 32 x 32 pixels; nothing beyond them is decoded.
+constexpr bmp::Region kEncodedRegion{32, 32};
+
+// Anything but a regular file (a pipe nobody writes, a device) would block or never
+// end; the BMP reader refuses it without opening it the blocking way.
+bool BeginsLikeBmp(const QString& path) {
+  if (!QFileInfo(path).isFile()) return true;
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
+}
+
+}  // namespace
+
+std::variant<MaskPicture, bmp::Error> MaskPicture::Read(const QString& path) {
+  if (!BeginsLikeBmp(path)) {
+    QImage image = QImageReader(path).read();
+    if (!image.isNull()) return MaskPicture(std::move(image));
+  }
+  bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString(), kEncodedRegion);
+  if (!loaded.Ok()) return *loaded.error;
+  return MaskPicture(std::move(loaded.bitmap));
+}
+
+std::vector<std::string> MaskPicture::RowMasks() const {
+  if (const auto* image = std::get_if<QImage>(&pixels_)) return EncodeRowMasks(ImageArea(*image));
+  return EncodeRowMasks(bmp::BitmapPixels(std::get<bmp::Bitmap>(pixels_)));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "Failure.h"
+#include "Invocation.h"
+
+// "rgb565": what panelcast's "Create" writes after "LoadBMP" of the picture, by the
+// same loader, area and writer as the window; only the background is the job's.
+class Rgb565Command {
+ public:
+  explicit Rgb565Command(Rgb565Job job) : job_(std::move(job)) {}
+
+  [[nodiscard]] std::optional<Failure> Run() const;
+
+ private:
+  Rgb565Job job_;
+};

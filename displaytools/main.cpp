@@ -1,0 +1,49 @@
+// displaytools: the conversions of maskcraft and panelcast from the command line,
+// for firmware builds. A core application only: it needs no display.
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+#include "CommandLine.h"
+#include "MasksCommand.h"
+#include "Rgb565Command.h"
+
+namespace {
+
+enum ExitStatus : int { kDone = 0, kFailed = 1, kWrongCommandLine = 2 };
+
+int Finish(const std::optional<Failure>& failure) {
+  if (!failure) return kDone;
+  std::fputs(failure->Line().c_str(), stderr);
+  return kFailed;
+}
+
+// Carries out what the command line asks for and gives the exit status.
+struct Perform {
+  int operator()(const MasksJob& job) const { return Finish(MasksCommand(job).Run()); }
+  int operator()(const Rgb565Job& job) const { return Finish(Rgb565Command(job).Run()); }
+  int operator()(const ShowText& shown) const {
+    std::fputs(shown.text.toLocal8Bit().constData(), stdout);
+    return kDone;
+  }
+  int operator()(const UsageError& error) const {
+    const QString text = "displaytools: " + error.message + '\n' + CommandLine::ShortUsage();
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    return kWrongCommandLine;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Qt's image readers tell decoding trouble as warnings of their own (libpng's among
+  // them). The program speaks in its one line on failure and is quiet on success;
+  // QT_LOGGING_RULES still brings the warnings back when someone needs them.
+  QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("displaytools"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(DISPLAYTOOLS_VERSION));
+  return std::visit(Perform{}, CommandLine::Read(QCoreApplication::arguments()));
+}

@@ -1,0 +1,150 @@
+// The command line as its users expect it: help and version on standard output,
+// a wrong command line told with the short usage and status 2, and no display needed.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ExpectedOutput.h"
+#include "Pictures.h"
+#include "RunDisplaytools.h"
+#include "TempFolder.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+const std::string kShortUsage =
+    "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf]\n"
+    "       displaytools rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
+    "Try 'displaytools --help' for more.\n";
+
+struct UsageCase {
+  std::string name;
+  QStringList arguments;  // "OUT" stands for an existing output file, "PIC" for a picture
+  std::string message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
+class UsageError : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageError, TellsWhatIsWrongWithTheShortUsageAndStatusTwo) {
+  TempFolder folder;
+  WriteFile(folder / "out.c", "an earlier output");
+  QStringList arguments = GetParam().arguments;
+  arguments.replaceInStrings("OUT", Q(folder / "out.c"));
+  arguments.replaceInStrings("PIC", Q(SampleGlyph()));
+  const auto before = Snapshot(folder.Path());
+
+  const ProgramRun run = RunDisplaytools(arguments, RunSettings::InFolder(folder.Path().string()));
+  EXPECT_FALSE(run.crashed);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "displaytools: " + GetParam().message + "\n" + kShortUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UsageError,
+    testing::Values(
+        UsageCase{"NothingGiven", {}, "No COMMAND given."},
+        UsageCase{"UnknownCommand", {"convert", "PIC"}, "Unknown COMMAND 'convert'."},
+        UsageCase{"UnknownOption", {"--fast", "masks", "PIC"}, "Unknown option 'fast'."},
+        UsageCase{"MasksWithoutPicture", {"masks", "-o", "OUT"}, "No PICTURE given."},
+        UsageCase{"MasksWithAnEmptyPicturePath", {"masks", ""}, "A PICTURE path is empty."},
+        UsageCase{"MasksWithoutOutputValue", {"masks", "PIC", "-o"}, "Missing value after '-o'."},
+        UsageCase{
+            "MasksWithAnEmptyOutputPath", {"masks", "PIC", "-o", ""}, "The OUTPUT path is empty."},
+        UsageCase{"MasksWithTwoOutputs",
+                  {"masks", "PIC", "-o", "OUT", "--output", "OUT"},
+                  "-o, --output is given more than once."},
+        UsageCase{"MasksWithRgb565Option",
+                  {"masks", "PIC", "--background", "000000"},
+                  "Unknown option 'background'."},
+        UsageCase{"Rgb565WithoutOutput", {"rgb565", "PIC"}, "rgb565 needs -o OUTPUT."},
+        UsageCase{"Rgb565WithoutPicture", {"rgb565", "-o", "OUT"}, "No PICTURE given."},
+        UsageCase{"Rgb565WithTwoPictures",
+                  {"rgb565", "PIC", "PIC", "-o", "OUT"},
+                  "rgb565 takes one PICTURE a call."},
+        UsageCase{"Rgb565WithMasksOption",
+                  {"rgb565", "PIC", "-o", "OUT", "--crlf"},
+                  "Unknown option 'crlf'."},
+        UsageCase{"Rgb565WithShortBackground",
+                  {"rgb565", "PIC", "-o", "OUT", "--background", "F0F0F"},
+                  "--background wants six hexadecimal digits RRGGBB, not 'F0F0F'."},
+        UsageCase{"Rgb565WithHashBackground",
+                  {"rgb565", "PIC", "-o", "OUT", "--background", "#F0F0F0"},
+                  "--background wants six hexadecimal digits RRGGBB, not '#F0F0F0'."},
+        UsageCase{"Rgb565WithNonHexBackground",
+                  {"rgb565", "PIC", "-o", "OUT", "--background", "F0F0FG"},
+                  "--background wants six hexadecimal digits RRGGBB, not 'F0F0FG'."}),
+    [](const testing::TestParamInfo<UsageCase>& test) { return test.param.name; });
+
+struct HelpCase {
+  QStringList arguments;
+  std::vector<std::string> mentions;
+};
+
+TEST(Help, GoesToStandardOutputWithStatusZero) {
+  const HelpCase cases[] = {
+      {{"--help"}, {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT", "Exit status"}},
+      {{"-h"}, {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT"}},
+      {{"masks", "--help"}, {"--crlf", "--output <OUTPUT>", "// PICTURE", "34 lines"}},
+      {{"rgb565", "-h"}, {"--background <RRGGBB>", "F0F0F0", "--no-companion", "OUTPUT_2"}},
+      {{"rgb565", "PIC", "--help"}, {"--background <RRGGBB>"}},
+  };
+  for (const HelpCase& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ProgramRun run = RunDisplaytools(c.arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Usage: "), std::string::npos) << run.out;
+    for (const std::string& mention : c.mentions) {
+      EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
+    }
+  }
+}
+
+TEST(Version, IsTheProjectVersionOnStandardOutput) {
+  for (const char* option : {"--version", "-v"}) {
+    SCOPED_TRACE(option);
+    const ProgramRun run = RunDisplaytools({option});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "displaytools " DISPLAYTOOLS_VERSION "\n");
+  }
+}
+
+// A program that opened a window system would abort under these; the converter
+// reads pictures and writes text without one.
+TEST(NoDisplay, BothCommandsWorkWhateverTheDisplaySettings) {
+  QProcessEnvironment none = RunSettings::BuildServerEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    ASSERT_FALSE(none.contains(name)) << name;
+  }
+  QProcessEnvironment unreachable = none;
+  unreachable.insert("QT_QPA_PLATFORM", "xcb");
+  unreachable.insert("DISPLAY", ":4711");
+  unreachable.insert("WAYLAND_DISPLAY", "no-such-wayland");
+
+  TempFolder folder;
+  const std::string png = Save(folder, "pattern.png", Pattern(40, 40));
+  for (const auto& [name, environment] :
+       {std::pair{"no display", none}, std::pair{"an unreachable display", unreachable}}) {
+    SCOPED_TRACE(name);
+    const ProgramRun masks = RunDisplaytools({"masks", Q(png)}, RunSettings::With(environment));
+    EXPECT_EQ(masks.err, "");
+    EXPECT_EQ(masks.exitCode, 0);
+    EXPECT_EQ(masks.out, ExpectedMasks(png, MaskReader::kQt));
+
+    const ProgramRun rgb565 =
+        RunDisplaytools({"rgb565", Q(SamplePicture()), "-o", "-"}, RunSettings::With(environment));
+    EXPECT_EQ(rgb565.err, "");
+    EXPECT_EQ(rgb565.exitCode, 0);
+    EXPECT_EQ(rgb565.out, ExpectedRgb565(SamplePicture(), QColor(0xF0, 0xF0, 0xF0)).text);
+  }
+}
+
+}  // namespace

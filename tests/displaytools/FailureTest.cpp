@@ -1,0 +1,259 @@
+// Every kind of failure, as a build log shows it: one line with the windows' text,
+// exit status 1, and the files as they were.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "NamedColors.h"
+#include "RunDisplaytools.h"
+#include "TempFolder.h"
+#include "TestBmp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+const std::string kEarlierOutput = "an earlier output";
+
+// What a case runs, and the text of its one line on standard error.
+struct Scenario {
+  QStringList arguments;
+  std::string text;
+  bool standardOutputToFullDevice = false;
+  // libpng writes its own complaint straight to standard error, past Qt, ahead of
+  // the program's line; whatever it says, the program's line comes last and once.
+  bool decoderMayTalk = false;
+};
+
+struct FailureCase {
+  std::string name;
+  std::function<Scenario(const TempFolder&)> setUp;
+  bool needsFullDevice = false;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Quote(const std::string& path) { return "'" + path + "'"; }
+
+std::string GoodBmp(const TempFolder& folder) {
+  WriteBmp24(folder / "good.bmp", 8, 8, [](int x, int y) { return (x + y) % 2 ? kBlack : kWhite; });
+  return folder / "good.bmp";
+}
+
+// A BMP cut off inside its information header.
+std::string TruncatedBmp(const TempFolder& folder) {
+  const std::string whole = ReadFile(GoodBmp(folder));
+  WriteFile(folder / "cut.bmp", whole.substr(0, 30));
+  return folder / "cut.bmp";
+}
+
+// A PNG cut off in its pixel data, which Qt's reader refuses.
+std::string TruncatedPng(const TempFolder& folder) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  image.save(Q(folder / "whole.png"));
+  const std::string whole = ReadFile(folder / "whole.png");
+  fs::remove(folder / "whole.png");
+  WriteFile(folder / "cut.png", whole.substr(0, whole.size() / 2));
+  return folder / "cut.png";
+}
+
+std::string NotAPicture(const TempFolder& folder) {
+  WriteFile(folder / "notes.bmp", "These are notes, not a picture at all.\n");
+  return folder / "notes.bmp";
+}
+
+// A header that announces 10000 x 10000 pixels, past the reader's size limit.
+std::string HugeBmp(const TempFolder& folder) {
+  std::string bytes = ReadFile(GoodBmp(folder));
+  for (const std::size_t at : {std::size_t{18}, std::size_t{22}}) {
+    bytes[at] = static_cast<char>(10000 & 0xFF);
+    bytes[at + 1] = static_cast<char>(10000 >> 8);
+  }
+  WriteFile(folder / "huge.bmp", bytes);
+  return folder / "huge.bmp";
+}
+
+std::string Folder(const TempFolder& folder, const std::string& name) {
+  fs::create_directory(folder / name);
+  return folder / name;
+}
+
+// An output path that leads to the full device, while the companion beside it stays
+// in the test's folder.
+std::string FullDevice(const TempFolder& folder) {
+  fs::create_symlink("/dev/full", folder / "full.c");
+  return folder / "full.c";
+}
+
+class Failure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(Failure, GivesOneLineAndStatusOneAndChangesNoFile) {
+  if (GetParam().needsFullDevice && !fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempFolder folder;
+  WriteFile(folder / "out.c", kEarlierOutput);
+  const Scenario scenario = GetParam().setUp(folder);
+  const auto before = Snapshot(folder.Path());
+
+  const ProgramRun run =
+      RunDisplaytools(scenario.arguments, scenario.standardOutputToFullDevice
+                                              ? RunSettings::StandardOutputTo("/dev/full")
+                                              : RunSettings());
+  EXPECT_FALSE(run.crashed);
+  EXPECT_EQ(run.exitCode, 1);
+  if (scenario.decoderMayTalk) {
+    EXPECT_TRUE(run.err.ends_with("\n" + FailureLine(scenario.text))) << run.err;
+    EXPECT_EQ(run.err.find("displaytools:"), run.err.rfind("displaytools:")) << run.err;
+  } else {
+    EXPECT_EQ(run.err, FailureLine(scenario.text));
+  }
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+const FailureCase kMasksFailures[] = {
+    {"MissingPicture",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(f / "missing.bmp"), "-o", Q(f / "out.c")},
+                       "Cannot open file " + f / "missing.bmp" + "."};
+     }},
+    {"FolderAsPicture",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(Folder(f, "pictures")), "-o", Q(f / "out.c")},
+                       "Cannot open file " + f / "pictures" + "."};
+     }},
+    {"TruncatedBmp",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(TruncatedBmp(f)), "-o", Q(f / "out.c")}, "Stream read error."};
+     }},
+    {"NotAPicture",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(NotAPicture(f)), "-o", Q(f / "out.c")},
+                       "Bitmap image is not valid."};
+     }},
+    {"TruncatedPng",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(TruncatedPng(f)), "-o", Q(f / "out.c")},
+                       "Bitmap image is not valid.",
+                       false,
+                       true};
+     }},
+    {"HugePictureCutShort",
+     [](const TempFolder& f) {
+       // Only the corner is decoded, but a file shorter than its header says is refused.
+       return Scenario{{"masks", Q(HugeBmp(f)), "-o", Q(f / "out.c")}, "Stream read error."};
+     }},
+    {"LaterPictureFails",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(GoodBmp(f)), Q(f / "missing.bmp"), "-o", Q(f / "out.c")},
+                       "Cannot open file " + f / "missing.bmp" + "."};
+     }},
+    {"LaterPictureFailsOnStandardOutput",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(GoodBmp(f)), Q(NotAPicture(f))}, "Bitmap image is not valid."};
+     }},
+    {"OutputFolderMissing",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"masks", Q(GoodBmp(f)), "-o", Q(f / "missing/out.c")},
+           "error 76: Path not found: cannot create the output file " + Quote(f / "missing/out.c")};
+     }},
+    {"OutputIsAFolder",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"masks", Q(GoodBmp(f)), "-o", Q(Folder(f, "out"))},
+           "error 75: Path/File access error: cannot create the output file " + Quote(f / "out")};
+     }},
+    {"OutputDiskFull",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(GoodBmp(f)), "-o", Q(FullDevice(f))},
+                       "error 61: Disk full: cannot write the output file " + Quote(f / "full.c")};
+     },
+     true},
+    {"StandardOutputDiskFull",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"masks", Q(GoodBmp(f))}, "error 61: Disk full: cannot write standard output", true};
+     },
+     true},
+};
+
+const FailureCase kRgb565Failures[] = {
+    {"MissingPicture",
+     [](const TempFolder& f) {
+       return Scenario{{"rgb565", Q(f / "missing.bmp"), "-o", Q(f / "out.c")},
+                       "error 53: File not found: " + Quote(f / "missing.bmp")};
+     }},
+    {"FolderAsPicture",
+     [](const TempFolder& f) {
+       return Scenario{{"rgb565", Q(Folder(f, "pictures")), "-o", Q(f / "out.c")},
+                       "error 75: Path/File access error: " + Quote(f / "pictures") +
+                           " is a folder, not a picture file"};
+     }},
+    {"TruncatedBmp",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"rgb565", Q(TruncatedBmp(f)), "-o", Q(f / "out.c")},
+           "error 481: Invalid picture: " + Quote(f / "cut.bmp") + ": Stream read error"};
+     }},
+    {"TruncatedPng",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"rgb565", Q(TruncatedPng(f)), "-o", Q(f / "out.c")},
+           "error 481: Invalid picture: " + Quote(f / "cut.png") + ": Unable to read image data",
+           false,
+           true};
+     }},
+    {"NotAPicture",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"rgb565", Q(NotAPicture(f)), "-o", Q(f / "out.c")},
+           "error 481: Invalid picture: " + Quote(f / "notes.bmp") + ": Unsupported image format"};
+     }},
+    {"NotAPictureOnStandardOutput",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"rgb565", Q(NotAPicture(f)), "-o", "-"},
+           "error 481: Invalid picture: " + Quote(f / "notes.bmp") + ": Unsupported image format"};
+     }},
+    {"OutputFolderMissing",
+     [](const TempFolder& f) {
+       return Scenario{
+           {"rgb565", Q(GoodBmp(f)), "-o", Q(f / "missing/out.c")},
+           "error 76: Path not found: cannot create the output file " + Quote(f / "missing/out.c")};
+     }},
+    {"CompanionBlockedByAFolder",
+     [](const TempFolder& f) {
+       Folder(f, "out.c_2");
+       return Scenario{{"rgb565", Q(GoodBmp(f)), "-o", Q(f / "out.c")},
+                       "error 75: Path/File access error: cannot create the companion file " +
+                           Quote(f / "out.c_2")};
+     }},
+    {"OutputDiskFull",
+     [](const TempFolder& f) {
+       return Scenario{{"rgb565", Q(GoodBmp(f)), "-o", Q(FullDevice(f)), "--no-companion"},
+                       "error 61: Disk full: cannot write the output file " + Quote(f / "full.c")};
+     },
+     true},
+    {"StandardOutputDiskFull",
+     [](const TempFolder& f) {
+       return Scenario{{"rgb565", Q(GoodBmp(f)), "-o", "-"},
+                       "error 61: Disk full: cannot write standard output",
+                       true};
+     },
+     true},
+};
+
+std::string CaseName(const testing::TestParamInfo<FailureCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Masks, Failure, testing::ValuesIn(kMasksFailures), CaseName);
+INSTANTIATE_TEST_SUITE_P(Rgb565, Failure, testing::ValuesIn(kRgb565Failures), CaseName);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "RunDisplaytools.h"
+
+#include <QProcess>
+
+namespace {
+
+// Generous: a sanitizer build starts slowly on a busy machine.
+constexpr int kTimeoutMs = 120000;
+
+}  // namespace
+
+QProcessEnvironment RunSettings::BuildServerEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  return environment;
+}
+
+ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& settings) {
+  QProcess process;
+  process.setProgram(QStringLiteral(DISPLAYTOOLS_EXE));
+  process.setArguments(arguments);
+  process.setProcessEnvironment(settings.environment);
+  if (!settings.workingFolder.isEmpty()) process.setWorkingDirectory(settings.workingFolder);
+  if (!settings.outputFile.isEmpty()) process.setStandardOutputFile(settings.outputFile);
+  process.start();
+  ProgramRun run;
+  if (!process.waitForFinished(kTimeoutMs)) {
+    process.kill();
+    process.waitForFinished();
+    run.crashed = true;
+    run.err = "did not finish: " + process.errorString().toStdString();
+    return run;
+  }
+  run.crashed = process.exitStatus() != QProcess::NormalExit;
+  run.exitCode = process.exitCode();
+  run.out = process.readAllStandardOutput().toStdString();
+  run.err = process.readAllStandardError().toStdString();
+  return run;
+}
+
+std::string FailureLine(const std::string& text) { return "displaytools: " + text + "\n"; }

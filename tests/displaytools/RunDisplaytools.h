@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+// What one run of the built program gave.
+struct ProgramRun {
+  int exitCode = -1;
+  bool crashed = false;
+  std::string out;
+  std::string err;
+};
+
+struct RunSettings {
+  QString workingFolder;  // empty: the test's own
+  QString outputFile;     // where standard output goes; empty: captured into ProgramRun::out
+  QProcessEnvironment environment = BuildServerEnvironment();
+
+  // The test's environment less every way to reach a display, as on a build server.
+  // CTest sets QT_QPA_PLATFORM for the window tests; the program must not need it.
+  static QProcessEnvironment BuildServerEnvironment();
+
+  static RunSettings InFolder(const std::string& folder) {
+    RunSettings settings;
+    settings.workingFolder = QString::fromStdString(folder);
+    return settings;
+  }
+  static RunSettings StandardOutputTo(const QString& file) {
+    RunSettings settings;
+    settings.outputFile = file;
+    return settings;
+  }
+  static RunSettings With(const QProcessEnvironment& environment) {
+    RunSettings settings;
+    settings.environment = environment;
+    return settings;
+  }
+};
+
+// Runs the built displaytools with arguments, as a user would from a shell.
+ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& settings = {});
+
+// "displaytools: " + text, the one line of a failure.
+std::string FailureLine(const std::string& text);
