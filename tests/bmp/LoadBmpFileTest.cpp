@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "BmpBuilder.h"
 #include "BmpReader.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 class LoadBmpFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() / ("bmp-load-test-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     const fs::path path = folder_ / name;
     std::ofstream(path, std::ios::binary)
@@ -34,7 +27,8 @@ class LoadBmpFileTest : public testing::Test {
     return path.string();
   }
 
-  fs::path folder_;
+  TempFolder scratch_;
+  const fs::path& folder_ = scratch_.Path();
 };
 
 TEST_F(LoadBmpFileTest, PathsThatAreNoReadableFileCannotBeOpened) {

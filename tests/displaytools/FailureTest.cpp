@@ -12,7 +12,7 @@
 #include "NamedColors.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
-#include "TestBmp.h"
+#include "BmpBuilder.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "Main.h"
 #include "ModalCatcher.h"
 #include "NamedColors.h"
-#include "TestBmp.h"
+#include "BmpBuilder.h"
 
 namespace {
 

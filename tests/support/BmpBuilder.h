@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ColorRef.h"
@@ -29,3 +31,7 @@ struct BmpBuilder {
 
 // The first count bytes of file.
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> file, std::size_t count);
+
+// Writes a plain 24-bit bottom-up BMP file whose pixel (x, y) is colour(x, y).
+void WriteBmp24(const std::string& path, int width, int height,
+                const std::function<COLORREF(int, int)>& colour);

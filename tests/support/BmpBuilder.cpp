@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
 
 namespace {
 
@@ -75,4 +76,22 @@ std::vector<std::uint8_t> BmpBuilder::Build() const {
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> file, std::size_t count) {
   file.resize(count);
   return file;
+}
+
+void WriteBmp24(const std::string& path, int width, int height,
+                const std::function<COLORREF(int, int)>& colour) {
+  BmpBuilder bmp;
+  bmp.width = width;
+  bmp.height = height;
+  const int stride = (width * 3 + 3) / 4 * 4;
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = colour(x, y);
+      bmp.pixels.insert(bmp.pixels.end(), {BlueOf(c), GreenOf(c), RedOf(c)});
+    }
+    bmp.pixels.resize(bmp.pixels.size() + static_cast<std::size_t>(stride - width * 3), 0);
+  }
+  const std::vector<std::uint8_t> file = bmp.Build();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
