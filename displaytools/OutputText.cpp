@@ -22,10 +22,7 @@ std::optional<RunTimeError> WriteToStandardOutput(std::string_view text) {
 }
 
 std::optional<RunTimeError> WriteToFile(const std::string& path, std::string_view text) {
-  StagedTextFile output("the output file " + Quoted(path));
-  if (auto error = output.Open(path)) return error;
-  if (auto error = output.Write(text)) return error;
-  return output.Commit();
+  return ReplaceFileText(path, "the output file " + Quoted(path), text);
 }
 
 }  // namespace

@@ -163,3 +163,15 @@ void StagedTextFile::Abandon() {
     staging_.clear();
   }
 }
+
+std::optional<RunTimeError> ReplaceFileText(const std::string& path, const std::string& description,
+                                            std::string_view text, FileSystem& files) {
+  StagedTextFile file(description, files);
+  if (auto error = file.Open(path)) {
+    return error;
+  }
+  if (auto error = file.Write(text)) {
+    return error;
+  }
+  return file.Commit();
+}

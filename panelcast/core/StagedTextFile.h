@@ -54,3 +54,10 @@ class StagedTextFile {
   std::optional<std::filesystem::perms> targetPermissions_;
   bool finished_ = false;
 };
+
+// Replaces the file at path with text the way StagedTextFile writes, so that a failure
+// leaves an earlier file there as it was. description names the file in error texts.
+[[nodiscard]] std::optional<RunTimeError> ReplaceFileText(const std::string& path,
+                                                          const std::string& description,
+                                                          std::string_view text,
+                                                          FileSystem& files = SystemFileSystem());

@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "Bitmap.h"
+#include "BmpBuilder.h"
 #include "ExceptionReport.h"
 #include "Main.h"
 #include "ModalCatcher.h"
 #include "NamedColors.h"
-#include "BmpBuilder.h"
 
 namespace {
 
@@ -280,6 +282,19 @@ class TForm1Test : public QObject {
     QCOMPARE(Text(form), textBefore);
     QCOMPARE(Preview(form), previewBefore);
     QVERIFY(FindControls(form).button->isEnabled());
+  }
+
+  // Opening a pipe that nobody writes would wait for a writer forever.
+  void aNamedPipeIsRefusedAtOnce() {
+    const QString pipe = PathOf("pipe.bmp");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    TForm1 form;
+    const SeenMessage seen = ClickChoosing(form, pipe);
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, "Cannot open file " + QDir::toNativeSeparators(pipe) + ".");
+    QVERIFY(Text(form).isEmpty());
+    ClickChoosing(form, WritePicture("after-pipe.bmp", 32, 32, Diagonal));
+    QTRY_COMPARE(Text(form), Expected(Diagonal));
   }
 
   void emptyFileIsAPictureWithoutPixels() {
