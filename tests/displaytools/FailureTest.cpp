@@ -9,10 +9,10 @@
 #include <ostream>
 #include <string>
 
+#include "BmpBuilder.h"
 #include "NamedColors.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
-#include "BmpBuilder.h"
 
 namespace fs = std::filesystem;
 
