@@ -1,7 +1,10 @@
 #include "WriteRgb565Stream.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -194,6 +197,15 @@ struct FailureCase {
   bool lockedByPermissions;  // root passes any permission check
 };
 
+// Root passes any permission check; Windows has no such user.
+bool RunsAsRoot() {
+#ifdef _WIN32
+  return false;
+#else
+  return geteuid() == 0;
+#endif
+}
+
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -201,7 +213,7 @@ class WriteRgb565StreamFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(WriteRgb565StreamFailure, ReportsANumberedErrorAndChangesNothing) {
   const FailureCase& c = GetParam();
-  if (c.lockedByPermissions && geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+  if (c.lockedByPermissions && RunsAsRoot()) GTEST_SKIP() << "root ignores permissions";
   TempFolder folder;
   const std::string path = c.setUp(folder);
   const auto before = Snapshot(folder.Path());
