@@ -1,0 +1,38 @@
+# The windows preset's toolchain: the static Windows Qt that scripts/qt-windows makes (or
+# the one DISPLAYTOOLS_QT_WINDOWS names), whose own toolchain file chain-loads our
+# compiler settings, and Wine to run what is built.
+if(NOT DEFINED ENV{DISPLAYTOOLS_QT_WINDOWS})
+  execute_process(
+    COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../scripts/qt-windows" --where
+    OUTPUT_VARIABLE displaytools_qt_windows OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE displaytools_qt_windows_missing)
+  if(displaytools_qt_windows_missing)
+    message(FATAL_ERROR "No Qt for Windows yet: scripts/qt-windows builds one (once, about "
+                        "20 minutes on 2 cores), or set DISPLAYTOOLS_QT_WINDOWS to a static "
+                        "Qt 6 for MinGW-w64.")
+  endif()
+  # The try_compile projects of the configure run read it from here.
+  set(ENV{DISPLAYTOOLS_QT_WINDOWS} "${displaytools_qt_windows}")
+endif()
+
+set(QT_CHAINLOAD_TOOLCHAIN_FILE "${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake")
+include("$ENV{DISPLAYTOOLS_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake")
+
+# Each build folder gets a Wine prefix of its own; Wine's debug chatter and its offers to
+# install Mono and Gecko stay out of the output. Wine hands no QT_* variable of Linux to
+# a Windows program, only WINEQT_* ones, renamed: so whatever runs through here (the
+# tests) runs on Qt's offscreen platform, which on Windows reads its fonts with FreeType
+# from one folder, here the build machine's.
+find_program(DISPLAYTOOLS_WINE wine)
+find_program(DISPLAYTOOLS_WINESERVER wineserver)
+find_path(DISPLAYTOOLS_WINE_FONT_DIR DejaVuSans.ttf
+          PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(DISPLAYTOOLS_WINE AND NOT CMAKE_HOST_WIN32)
+  set(DISPLAYTOOLS_WINE_ENV WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe="
+                            WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEQT_QPA_PLATFORM=offscreen)
+  if(DISPLAYTOOLS_WINE_FONT_DIR)
+    list(APPEND DISPLAYTOOLS_WINE_ENV WINEQT_QPA_FONTDIR=Z:${DISPLAYTOOLS_WINE_FONT_DIR})
+  endif()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${DISPLAYTOOLS_WINE_ENV}
+                                    ${DISPLAYTOOLS_WINE})
+endif()
