@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "BitmapImage.h"
 #include "BitmapPixels.h"
 #include "BmpReader.h"
 #include "ImageArea.h"
@@ -14,18 +15,12 @@ namespace {
 // The encoder reads the top-left 32 x 32 pixels; nothing beyond them is decoded.
 constexpr bmp::Region kEncodedRegion{32, 32};
 
-// Anything but a regular file (a pipe nobody writes, a device) would block or never
-// end; the BMP reader refuses it without opening it the blocking way.
-bool BeginsLikeBmp(const QString& path) {
-  if (!QFileInfo(path).isFile()) return true;
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
-}
-
 }  // namespace
 
 std::variant<MaskPicture, bmp::Error> MaskPicture::Read(const QString& path) {
-  if (!BeginsLikeBmp(path)) {
+  // Anything but a regular file (a pipe nobody writes, a device) goes to the BMP
+  // reader, which refuses it without opening it the blocking way.
+  if (QFileInfo(path).isFile() && !BeginsWithBmpSignature(path)) {
     QImage image = QImageReader(path).read();
     if (!image.isNull()) return MaskPicture(std::move(image));
   }

@@ -1,5 +1,8 @@
 #include "BitmapImage.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "ColorBridge.h"
 
 QImage ToQImage(const bmp::Bitmap& bitmap) {
@@ -11,4 +14,10 @@ QImage ToQImage(const bmp::Bitmap& bitmap) {
     for (int x = 0; x < bitmap.StoredWidth(); ++x) line[x] = ToQRgb(bitmap.ColorAt(x, y));
   }
   return image;
+}
+
+bool BeginsWithBmpSignature(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
 }

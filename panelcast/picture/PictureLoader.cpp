@@ -45,11 +45,6 @@ std::optional<PictureLoadResult> CheckReadable(const QString& path) {
   return std::nullopt;
 }
 
-bool IsBmpFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
-}
-
 PictureLoadResult LoadBmp(const QString& path) {
   const bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString(),
                                                   bmp::Region{kDisplayWidth, kDisplayHeight});
@@ -103,6 +98,6 @@ PictureLoadResult LoadOtherFormat(const QString& path) {
 PictureLoadResult LoadPicture(const QString& path) {
   if (path.isEmpty()) return {};
   if (auto failure = CheckReadable(path)) return std::move(*failure);
-  if (IsBmpFile(path)) return LoadBmp(path);
+  if (BeginsWithBmpSignature(path)) return LoadBmp(path);
   return LoadOtherFormat(path);
 }
