@@ -49,7 +49,7 @@ class TableArea : public PictureArea {
 // The system's file operations, less the two that wait for the disk.
 class WithoutDiskFlushes final : public FileSystem {
  public:
-  std::error_code Create(const std::string& path, CreateMode mode, Handle& handle) override {
+  std::error_code Create(const fs::path& path, CreateMode mode, Handle& handle) override {
     return system_.Create(path, mode, handle);
   }
   std::error_code Write(Handle handle, std::string_view bytes) override {

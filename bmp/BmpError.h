@@ -14,7 +14,7 @@ enum class ErrorCode {
 
 struct Error {
   ErrorCode code;
-  std::string fileName;  // the full file name, for kCannotOpenFile
+  std::string fileName;  // the full file name as UTF-8, for kCannotOpenFile
 };
 
 std::string ErrorMessage(const Error& error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,6 @@ LoadResult DecodeBmp(std::span<const std::uint8_t> bytes, Region region = kWhole
 
 // Loads the BMP file at path, reading from it only what region needs and what
 // proves the file sound. Anything but a regular file is kCannotOpenFile.
-LoadResult LoadBmpFile(const std::string& path, Region region = kWholePicture);
+LoadResult LoadBmpFile(const std::filesystem::path& path, Region region = kWholePicture);
 
 }  // namespace bmp

@@ -1,14 +1,15 @@
 #include "BmpReader.h"
 #include "DecodeSource.h"
 #include "FileSource.h"
+#include "PathText.h"
 
 namespace bmp {
 
-LoadResult LoadBmpFile(const std::string& path, Region region) {
+LoadResult LoadBmpFile(const std::filesystem::path& path, Region region) {
   const auto file = FileSource::Open(path);
-  if (!file) return LoadResult{Bitmap{}, Error{ErrorCode::kCannotOpenFile, path}};
+  if (!file) return LoadResult{Bitmap{}, Error{ErrorCode::kCannotOpenFile, PathText(path)}};
   LoadResult result = DecodeSource(*file, region);
-  if (result.error) result.error->fileName = path;
+  if (result.error) result.error->fileName = PathText(path);
   return result;
 }
 

@@ -1,12 +1,12 @@
 #include "MaskPicture.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "BitmapImage.h"
 #include "BitmapPixels.h"
 #include "BmpReader.h"
+#include "FilePath.h"
 #include "ImageArea.h"
 #include "RowMaskEncoder.h"
 
@@ -24,7 +24,7 @@ std::variant<MaskPicture, bmp::Error> MaskPicture::Read(const QString& path) {
     QImage image = QImageReader(path).read();
     if (!image.isNull()) return MaskPicture(std::move(image));
   }
-  bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString(), kEncodedRegion);
+  bmp::LoadResult loaded = bmp::LoadBmpFile(ToFilePath(path), kEncodedRegion);
   if (!loaded.Ok()) return *loaded.error;
   return MaskPicture(std::move(loaded.bitmap));
 }

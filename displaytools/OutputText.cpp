@@ -1,8 +1,9 @@
 #include "OutputText.h"
 
-#include <QFile>
 #include <cstdio>
 
+#include "FilePath.h"
+#include "PathText.h"
 #include "Quoted.h"
 #include "StagedTextFile.h"
 #include "TextFile.h"
@@ -21,8 +22,8 @@ std::optional<RunTimeError> WriteToStandardOutput(std::string_view text) {
   return output.Close();
 }
 
-std::optional<RunTimeError> WriteToFile(const std::string& path, std::string_view text) {
-  return ReplaceFileText(path, "the output file " + Quoted(path), text);
+std::optional<RunTimeError> WriteToFile(const std::filesystem::path& path, std::string_view text) {
+  return ReplaceFileText(path, "the output file " + Quoted(PathText(path)), text);
 }
 
 }  // namespace
@@ -38,11 +39,7 @@ FileSystem::Handle OutputText::StandardOutput() {
 #endif
 }
 
-std::string OutputText::NativePath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-
 std::optional<RunTimeError> OutputText::Write(const QString& path, std::string_view text) {
   if (path == kStandardOutput) return WriteToStandardOutput(text);
-  return WriteToFile(NativePath(path), text);
+  return WriteToFile(ToFilePath(path), text);
 }

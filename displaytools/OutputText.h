@@ -17,8 +17,6 @@ class OutputText {
   // Standard output in binary mode where the platform has a text mode, so that
   // line ends reach it as written.
   static FileSystem::Handle StandardOutput();
-  // The path as the C library takes it.
-  static std::string NativePath(const QString& path);
 
   // Writes all of text to path, or to standard output for "-".
   [[nodiscard]] static std::optional<RunTimeError> Write(const QString& path,

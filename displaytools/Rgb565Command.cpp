@@ -1,6 +1,7 @@
 #include "Rgb565Command.h"
 
 #include "DisplayArea.h"
+#include "FilePath.h"
 #include "ImageArea.h"
 #include "OutputText.h"
 #include "PictureLoader.h"
@@ -15,9 +16,8 @@ std::optional<Failure> Rgb565Command::Run() const {
   if (job_.output == OutputText::kStandardOutput) {
     error = WriteRgb565Stream(OutputText::StandardOutput(), "standard output", ImageArea(area));
   } else {
-    error =
-        WriteRgb565Stream(OutputText::NativePath(job_.output), ImageArea(area), SystemFileSystem(),
-                          job_.companion ? Companion::kCreate : Companion::kNone);
+    error = WriteRgb565Stream(ToFilePath(job_.output), ImageArea(area), SystemFileSystem(),
+                              job_.companion ? Companion::kCreate : Companion::kNone);
   }
   if (error) return Failure::FromRunTimeError(*error);
   return std::nullopt;

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
@@ -18,6 +17,7 @@
 #include "BitmapPixels.h"
 #include "BmpReader.h"
 #include "ExceptionReport.h"
+#include "FilePath.h"
 #include "RowMaskEncoder.h"
 #include "ui_Main.h"
 
@@ -97,8 +97,7 @@ QImage TForm1::MakePreview(const bmp::Bitmap& working) const { return ToQImage(w
 // picture is read and its preview made.
 void TForm1::LoadAndConvert(const QString& fileName) {
   // The working bitmap lives only inside this call, whichever way it leaves.
-  const bmp::LoadResult working =
-      bmp::LoadBmpFile(QFile::encodeName(fileName).toStdString(), kPreviewRegion);
+  const bmp::LoadResult working = bmp::LoadBmpFile(ToFilePath(fileName), kPreviewRegion);
   if (!working.Ok()) {
     ShowExceptionReport(this, QString::fromStdString(bmp::ErrorMessage(*working.error)));
     return;

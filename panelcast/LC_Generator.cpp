@@ -1,8 +1,8 @@
 #include "LC_Generator.h"
 
 #include <QDir>
-#include <QFile>
 
+#include "FilePath.h"
 #include "ImageArea.h"
 #include "ModalBox.h"
 #include "PictureLoader.h"
@@ -45,7 +45,7 @@ void LC_Generator::Load_BMP_Click() {
 // The path goes to the writer exactly as typed; the writer replaces the output
 // only when it is complete, so a failure leaves any earlier output as it was.
 void LC_Generator::Command1_Click() {
-  const std::string outputPath = QFile::encodeName(ui_->BIN_File->text()).toStdString();
+  const auto outputPath = ToFilePath(ui_->BIN_File->text());
   if (const auto error = WriteRgb565Stream(outputPath, ImageArea(ui_->Picture1->Content()))) {
     ShowRunTimeError(this, *error);
     return;

@@ -1,7 +1,6 @@
 #include "FileSource.h"
 
 #ifdef _WIN32
-#include <filesystem>
 #include <system_error>
 #include <utility>
 #else
@@ -21,12 +20,13 @@ FileSource::FileSource(std::ifstream stream, std::uint64_t size)
 
 FileSource::~FileSource() = default;
 
-std::unique_ptr<FileSource> FileSource::Open(const std::string& path) {
+std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path) {
   // Asked before opening, as opening a pipe may wait for the other end.
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   const std::uint64_t size = std::filesystem::file_size(path, error);
   if (error) return nullptr;
+  // Opened by its UTF-16 name, never through the system code page.
   std::ifstream stream(path, std::ios::binary);
   if (!stream) return nullptr;
   return std::unique_ptr<FileSource>(new FileSource(std::move(stream), size));
@@ -46,7 +46,7 @@ FileSource::FileSource(int descriptor, std::uint64_t size) : descriptor_(descrip
 
 FileSource::~FileSource() { ::close(descriptor_); }
 
-std::unique_ptr<FileSource> FileSource::Open(const std::string& path) {
+std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path) {
   // Non-blocking, so that a FIFO without a writer opens at once and is then
   // refused like any other file that is not a regular one. Reads of a regular
   // file never wait, whatever the flag.

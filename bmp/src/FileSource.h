@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
-#include <string>
 
 #ifdef _WIN32
 #include <fstream>
@@ -18,7 +18,7 @@ class FileSource final : public ByteSource {
  public:
   // Nothing when path names no regular file that can be read: missing,
   // unreadable, a folder, a FIFO, a device. Never waits for a FIFO's writer.
-  static std::unique_ptr<FileSource> Open(const std::string& path);
+  static std::unique_ptr<FileSource> Open(const std::filesystem::path& path);
 
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;

@@ -23,11 +23,12 @@ std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_cat
 
 #ifdef _WIN32
 
-std::error_code OpenFile(const std::string& path, FileSystem::CreateMode mode, int& handle) {
+std::error_code OpenFile(const fs::path& path, FileSystem::CreateMode mode, int& handle) {
   const int exclusive = mode == FileSystem::CreateMode::kNew ? _O_EXCL : _O_TRUNC;
   errno = 0;
-  handle = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT | exclusive,
-                 _S_IREAD | _S_IWRITE);
+  // The wide call: the 8-bit one would pass the name through the system code page.
+  handle = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT | exclusive,
+                  _S_IREAD | _S_IWRITE);
   return handle == -1 ? LastError() : std::error_code();
 }
 
@@ -55,7 +56,7 @@ void SyncFolderEntries(const fs::path&) {}
 
 #else
 
-std::error_code OpenFile(const std::string& path, FileSystem::CreateMode mode, int& handle) {
+std::error_code OpenFile(const fs::path& path, FileSystem::CreateMode mode, int& handle) {
   const int exclusive = mode == FileSystem::CreateMode::kNew ? O_EXCL : O_TRUNC;
   // Without O_NONBLOCK, opening a pipe for writing waits until some program opens it for
   // reading, possibly forever; with it, the open fails at once with ENXIO instead.
@@ -119,7 +120,7 @@ void SyncFolderEntries(const fs::path& folder) {
 
 class SystemFiles final : public FileSystem {
  public:
-  std::error_code Create(const std::string& path, CreateMode mode, Handle& handle) override {
+  std::error_code Create(const fs::path& path, CreateMode mode, Handle& handle) override {
     return OpenFile(path, mode, handle);
   }
 

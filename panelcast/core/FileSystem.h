@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -24,7 +23,8 @@ class FileSystem {
 
   // Opens the file at path for writing, in binary. Never waits: a pipe that no program
   // reads from fails at once (ENXIO) instead of waiting for a reader.
-  virtual std::error_code Create(const std::string& path, CreateMode mode, Handle& handle) = 0;
+  virtual std::error_code Create(const std::filesystem::path& path, CreateMode mode,
+                                 Handle& handle) = 0;
   // Writes all of bytes, or fails.
   virtual std::error_code Write(Handle handle, std::string_view bytes) = 0;
   // Forces what was written to the disk, so that it survives a power loss; where the

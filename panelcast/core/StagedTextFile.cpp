@@ -40,12 +40,17 @@ StagedTextFile::StagedTextFile(std::string description, FileSystem& files)
 
 StagedTextFile::~StagedTextFile() { Abandon(); }
 
-std::optional<RunTimeError> StagedTextFile::Open(const std::string& targetPath) {
+std::optional<RunTimeError> StagedTextFile::Open(const fs::path& targetPath) {
   Abandon();
   target_ = targetPath;
   targetPermissions_.reset();
   std::error_code error;
   const fs::file_status status = fs::status(target_, error);
+  // Windows would refuse to open a folder for writing as "access denied", which
+  // wrongly suggests that permissions could help.
+  if (fs::is_directory(status)) {
+    return RunTimeErrorFromErrno(EISDIR, "cannot create " + description_);
+  }
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     return file_.Create(targetPath);
   }
@@ -69,7 +74,11 @@ std::optional<RunTimeError> StagedTextFile::CheckTargetWritable() const {
   // Opening for update writes nothing, creates nothing and keeps the contents, yet
   // fails like creating would for a read-only or locked file.
   errno = 0;
-  std::FILE* probe = std::fopen(target_.string().c_str(), "r+b");
+#ifdef _WIN32
+  std::FILE* probe = _wfopen(target_.c_str(), L"r+b");  // no detour through the code page
+#else
+  std::FILE* probe = std::fopen(target_.c_str(), "r+b");
+#endif
   if (probe == nullptr) {
     return RunTimeErrorFromErrno(errno, "cannot replace " + description_);
   }
@@ -82,7 +91,7 @@ std::optional<RunTimeError> StagedTextFile::OpenStagingFile() {
   std::optional<RunTimeError> failure;
   for (int attempt = 0; attempt < kStagingAttempts; ++attempt) {
     const fs::path candidate = folder / RandomStagingName();
-    failure = file_.CreateNew(candidate.string());
+    failure = file_.CreateNew(candidate);
     if (!failure) {
       staging_ = candidate;
       return std::nullopt;
@@ -164,7 +173,7 @@ void StagedTextFile::Abandon() {
   }
 }
 
-std::optional<RunTimeError> ReplaceFileText(const std::string& path, const std::string& description,
+std::optional<RunTimeError> ReplaceFileText(const fs::path& path, const std::string& description,
                                             std::string_view text, FileSystem& files) {
   StagedTextFile file(description, files);
   if (auto error = file.Open(path)) {

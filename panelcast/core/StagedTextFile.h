@@ -14,7 +14,8 @@
 // file with a unique name in the target's folder, which Commit moves over the target.
 // A target that exists but is no regular file (a device such as /dev/null, a FIFO)
 // is written in place instead: renaming over it would replace the device itself. A
-// FIFO that no program reads from fails at once rather than waiting for a reader.
+// FIFO that no program reads from fails at once rather than waiting for a reader, and
+// a folder is refused.
 class StagedTextFile {
  public:
   // description names the target in error texts, e.g. "the output file 'image.c'".
@@ -26,7 +27,7 @@ class StagedTextFile {
 
   // Fails when the target could not be created or an existing one may not be
   // written, e.g. a read-only file; nothing at the target changes.
-  [[nodiscard]] std::optional<RunTimeError> Open(const std::string& targetPath);
+  [[nodiscard]] std::optional<RunTimeError> Open(const std::filesystem::path& targetPath);
   [[nodiscard]] std::optional<RunTimeError> Write(std::string_view text) {
     return file_.Write(text);
   }
@@ -57,7 +58,7 @@ class StagedTextFile {
 
 // Replaces the file at path with text the way StagedTextFile writes, so that a failure
 // leaves an earlier file there as it was. description names the file in error texts.
-[[nodiscard]] std::optional<RunTimeError> ReplaceFileText(const std::string& path,
+[[nodiscard]] std::optional<RunTimeError> ReplaceFileText(const std::filesystem::path& path,
                                                           const std::string& description,
                                                           std::string_view text,
                                                           FileSystem& files = SystemFileSystem());

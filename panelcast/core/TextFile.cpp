@@ -13,15 +13,16 @@ TextFile::TextFile(std::string description, FileSystem& files)
 
 TextFile::~TextFile() { Discard(); }
 
-std::optional<RunTimeError> TextFile::Create(const std::string& path) {
+std::optional<RunTimeError> TextFile::Create(const std::filesystem::path& path) {
   return Open(path, FileSystem::CreateMode::kReplace);
 }
 
-std::optional<RunTimeError> TextFile::CreateNew(const std::string& path) {
+std::optional<RunTimeError> TextFile::CreateNew(const std::filesystem::path& path) {
   return Open(path, FileSystem::CreateMode::kNew);
 }
 
-std::optional<RunTimeError> TextFile::Open(const std::string& path, FileSystem::CreateMode mode) {
+std::optional<RunTimeError> TextFile::Open(const std::filesystem::path& path,
+                                           FileSystem::CreateMode mode) {
   Discard();
   if (const std::error_code error = files_->Create(path, mode, handle_)) {
     handle_ = FileSystem::kNoHandle;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +27,10 @@ class TextFile {
 
   // Creates the file at path, emptying one that exists there. A device or a pipe is
   // opened as it is; a pipe that no program reads from fails at once.
-  [[nodiscard]] std::optional<RunTimeError> Create(const std::string& path);
+  [[nodiscard]] std::optional<RunTimeError> Create(const std::filesystem::path& path);
   // Creates the file only when nothing exists at path yet, in one step, so that two
   // writers can never end up sharing a file.
-  [[nodiscard]] std::optional<RunTimeError> CreateNew(const std::string& path);
+  [[nodiscard]] std::optional<RunTimeError> CreateNew(const std::filesystem::path& path);
   // Writes to a file that is already open, such as standard output (in binary mode
   // where the platform has a text mode). The handle is not ours: Close writes out the
   // buffer but leaves it open, Discard leaves it alone.
@@ -57,7 +58,7 @@ class TextFile {
   void Discard();
 
  private:
-  [[nodiscard]] std::optional<RunTimeError> Open(const std::string& path,
+  [[nodiscard]] std::optional<RunTimeError> Open(const std::filesystem::path& path,
                                                  FileSystem::CreateMode mode);
   std::optional<RunTimeError> WriteBeyondBuffer(std::string_view text);
   std::optional<RunTimeError> WriteOut(std::string_view bytes);

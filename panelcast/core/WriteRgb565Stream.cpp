@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "PathText.h"
 #include "Quoted.h"
 #include "Rgb565.h"
 #include "StagedTextFile.h"
@@ -15,11 +16,12 @@ constexpr int kValuesPerLine = 15;
 constexpr std::int64_t kSeparatorAfter = 11616;
 constexpr std::string_view kSeparator = " Trennzeichen ";
 
-std::optional<RunTimeError> CheckOutputPath(const std::string& outputPath) {
+std::optional<RunTimeError> CheckOutputPath(const std::filesystem::path& outputPath) {
   // The C library would read an embedded NUL as the end of a shorter path.
-  if (outputPath.empty() || outputPath.find('\0') != std::string::npos) {
+  const auto& native = outputPath.native();
+  if (native.empty() || native.find(std::filesystem::path::value_type{}) != native.npos) {
     return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
-                            "cannot create the output file " + Quoted(outputPath));
+                            "cannot create the output file " + Quoted(PathText(outputPath)));
   }
   return std::nullopt;
 }
@@ -58,13 +60,13 @@ std::optional<RunTimeError> WritePixels(const PictureArea& area, Output& output)
 
 }  // namespace
 
-std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
+std::optional<RunTimeError> WriteRgb565Stream(const std::filesystem::path& outputPath,
                                               const PictureArea& area, FileSystem& files,
                                               Companion withCompanion) {
   if (auto error = CheckOutputPath(outputPath)) {
     return error;
   }
-  StagedTextFile output("the output file " + Quoted(outputPath), files);
+  StagedTextFile output("the output file " + Quoted(PathText(outputPath)), files);
   if (auto error = output.Open(outputPath)) {
     return error;
   }
@@ -75,8 +77,9 @@ std::optional<RunTimeError> WriteRgb565Stream(const std::string& outputPath,
     return output.Commit();
   }
   // Staged like the output, so that it is emptied only along with the output.
-  const std::string companionPath = outputPath + "_2";
-  StagedTextFile companion("the companion file " + Quoted(companionPath), files);
+  std::filesystem::path companionPath = outputPath;
+  companionPath += "_2";
+  StagedTextFile companion("the companion file " + Quoted(PathText(companionPath)), files);
   if (auto error = companion.Open(companionPath)) {
     return error;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,8 @@ enum class Companion { kCreate, kNone };
 // Returns the failure, if any, as a numbered run-time error naming what failed and
 // the path; nothing has been reported to the user.
 [[nodiscard]] std::optional<RunTimeError> WriteRgb565Stream(
-    const std::string& outputPath, const PictureArea& area, FileSystem& files = SystemFileSystem(),
-    Companion companion = Companion::kCreate);
+    const std::filesystem::path& outputPath, const PictureArea& area,
+    FileSystem& files = SystemFileSystem(), Companion companion = Companion::kCreate);
 
 // The same text to a file that is already open, such as standard output (in binary
 // mode where the platform has a text mode): no companion, nothing staged, the file

@@ -10,6 +10,7 @@
 #include "BitmapImage.h"
 #include "BmpReader.h"
 #include "DisplayArea.h"
+#include "FilePath.h"
 #include "Quoted.h"
 
 namespace {
@@ -46,8 +47,8 @@ std::optional<PictureLoadResult> CheckReadable(const QString& path) {
 }
 
 PictureLoadResult LoadBmp(const QString& path) {
-  const bmp::LoadResult loaded = bmp::LoadBmpFile(QFile::encodeName(path).toStdString(),
-                                                  bmp::Region{kDisplayWidth, kDisplayHeight});
+  const bmp::LoadResult loaded =
+      bmp::LoadBmpFile(ToFilePath(path), bmp::Region{kDisplayWidth, kDisplayHeight});
   if (!loaded.Ok()) {
     const std::string message = bmp::ErrorMessage(*loaded.error);
     if (loaded.error->code == bmp::ErrorCode::kCannotOpenFile) {

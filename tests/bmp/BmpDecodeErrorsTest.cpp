@@ -216,7 +216,8 @@ TEST(BmpErrorMessage, SpellsEachError) {
     bmp::Error error;
     std::string message;
   };
-  const Case cases[] = {
+  // A vector, not an array: GCC 12 at -O2 takes the array's strings for uninitialized.
+  const std::vector<Case> cases = {
       {{ErrorCode::kCannotOpenFile, "C:\\pictures\\glyph.bmp"},
        "Cannot open file C:\\pictures\\glyph.bmp"},
       {{ErrorCode::kStreamRead, ""}, "Stream read error"},

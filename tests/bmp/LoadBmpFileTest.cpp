@@ -1,7 +1,10 @@
 // Loading from disk: the file system's failures, a round trip, and a huge
 // sparse file of which only the corner is read.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +14,7 @@
 
 #include "BmpBuilder.h"
 #include "BmpReader.h"
+#include "PathText.h"
 #include "TempFolder.h"
 
 namespace {
@@ -19,12 +23,13 @@ namespace fs = std::filesystem;
 
 class LoadBmpFileTest : public testing::Test {
  protected:
-  std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+  fs::path Write(const fs::path& name, const std::vector<std::uint8_t>& bytes) const {
     const fs::path path = folder_ / name;
+    fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    return path;
   }
 
   TempFolder scratch_;
@@ -32,16 +37,20 @@ class LoadBmpFileTest : public testing::Test {
 };
 
 TEST_F(LoadBmpFileTest, PathsThatAreNoReadableFileCannotBeOpened) {
+  std::vector<fs::path> paths = {folder_ / "missing.bmp", folder_,
+                                 folder_ / fs::path(u8"Привет 🌻/нет.bmp")};
+#ifdef _WIN32
+  paths.emplace_back("NUL");
+#else
   // Nobody writes to the FIFO: opening it must not wait for a writer.
-  const std::string fifo = (folder_ / "fifo.bmp").string();
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string paths[] = {(folder_ / "missing.bmp").string(), folder_.string(), fifo,
-                               "/dev/null"};
+  ASSERT_EQ(mkfifo((folder_ / "fifo.bmp").c_str(), 0600), 0);
+  paths.insert(paths.end(), {folder_ / "fifo.bmp", "/dev/null"});
+#endif
   for (const auto& path : paths) {
     const bmp::LoadResult result = bmp::LoadBmpFile(path);
-    ASSERT_FALSE(result.Ok()) << path;
+    ASSERT_FALSE(result.Ok()) << PathText(path);
     EXPECT_EQ(result.error->code, bmp::ErrorCode::kCannotOpenFile);
-    EXPECT_EQ(bmp::ErrorMessage(*result.error), "Cannot open file " + path);
+    EXPECT_EQ(bmp::ErrorMessage(*result.error), "Cannot open file " + PathText(path));
   }
 }
 
@@ -50,9 +59,12 @@ TEST_F(LoadBmpFileTest, ReadsWhatItWasGiven) {
   bmp.width = 1;
   bmp.height = 1;
   bmp.pixels = {0x30, 0x20, 0x10, 0};
-  const bmp::LoadResult result = bmp::LoadBmpFile(Write("pixel.bmp", bmp.Build()));
-  ASSERT_TRUE(result.Ok());
-  EXPECT_EQ(result.bitmap.ColorAt(0, 0), MakeColorRef(0x10, 0x20, 0x30));
+  // A name outside any 8-bit code page must reach the file unchanged.
+  for (const fs::path name : {fs::path("pixel.bmp"), fs::path(u8"Привет 🌻/пиксель.bmp")}) {
+    const bmp::LoadResult result = bmp::LoadBmpFile(Write(name, bmp.Build()));
+    ASSERT_TRUE(result.Ok()) << PathText(name);
+    EXPECT_EQ(result.bitmap.ColorAt(0, 0), MakeColorRef(0x10, 0x20, 0x30));
+  }
 }
 
 // 30000 x 30000 at 24 bits: 2.7 GB of which only the headers and two rows'
@@ -60,7 +72,7 @@ TEST_F(LoadBmpFileTest, ReadsWhatItWasGiven) {
 TEST_F(LoadBmpFileTest, ReadsTheCornerOfAHugeSparseFile) {
   constexpr std::int32_t kSide = 30000;
   constexpr std::uint64_t kStride = kSide * 3;
-  const std::string path = Write("sparse.bmp", BmpBuilder{.width = kSide, .height = kSide}.Build());
+  const fs::path path = Write("sparse.bmp", BmpBuilder{.width = kSide, .height = kSide}.Build());
   const std::uint64_t size = 54 + kStride * kSide;
   fs::resize_file(path, size);
   {

@@ -11,6 +11,7 @@
 
 #include "BmpBuilder.h"
 #include "NamedColors.h"
+#include "PathText.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const fs::path& path) { return QString::fromStdString(PathText(path)); }
 
 const std::string kEarlierOutput = "an earlier output";
 
@@ -40,22 +41,22 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
-std::string Quote(const std::string& path) { return "'" + path + "'"; }
+std::string Quote(const fs::path& path) { return "'" + PathText(path) + "'"; }
 
-std::string GoodBmp(const TempFolder& folder) {
+fs::path GoodBmp(const TempFolder& folder) {
   WriteBmp24(folder / "good.bmp", 8, 8, [](int x, int y) { return (x + y) % 2 ? kBlack : kWhite; });
   return folder / "good.bmp";
 }
 
 // A BMP cut off inside its information header.
-std::string TruncatedBmp(const TempFolder& folder) {
+fs::path TruncatedBmp(const TempFolder& folder) {
   const std::string whole = ReadFile(GoodBmp(folder));
   WriteFile(folder / "cut.bmp", whole.substr(0, 30));
   return folder / "cut.bmp";
 }
 
 // A PNG cut off in its pixel data, which Qt's reader refuses.
-std::string TruncatedPng(const TempFolder& folder) {
+fs::path TruncatedPng(const TempFolder& folder) {
   QImage image(40, 40, QImage::Format_RGB32);
   image.fill(Qt::red);
   image.save(Q(folder / "whole.png"));
@@ -65,13 +66,13 @@ std::string TruncatedPng(const TempFolder& folder) {
   return folder / "cut.png";
 }
 
-std::string NotAPicture(const TempFolder& folder) {
+fs::path NotAPicture(const TempFolder& folder) {
   WriteFile(folder / "notes.bmp", "These are notes, not a picture at all.\n");
   return folder / "notes.bmp";
 }
 
 // A header that announces 10000 x 10000 pixels, past the reader's size limit.
-std::string HugeBmp(const TempFolder& folder) {
+fs::path HugeBmp(const TempFolder& folder) {
   std::string bytes = ReadFile(GoodBmp(folder));
   for (const std::size_t at : {std::size_t{18}, std::size_t{22}}) {
     bytes[at] = static_cast<char>(10000 & 0xFF);
@@ -81,14 +82,14 @@ std::string HugeBmp(const TempFolder& folder) {
   return folder / "huge.bmp";
 }
 
-std::string Folder(const TempFolder& folder, const std::string& name) {
+fs::path Folder(const TempFolder& folder, const std::string& name) {
   fs::create_directory(folder / name);
   return folder / name;
 }
 
 // An output path that leads to the full device, while the companion beside it stays
 // in the test's folder.
-std::string FullDevice(const TempFolder& folder) {
+fs::path FullDevice(const TempFolder& folder) {
   fs::create_symlink("/dev/full", folder / "full.c");
   return folder / "full.c";
 }
@@ -122,12 +123,12 @@ const FailureCase kMasksFailures[] = {
     {"MissingPicture",
      [](const TempFolder& f) {
        return Scenario{{"masks", Q(f / "missing.bmp"), "-o", Q(f / "out.c")},
-                       "Cannot open file " + f / "missing.bmp" + "."};
+                       "Cannot open file " + PathText(f / "missing.bmp") + "."};
      }},
     {"FolderAsPicture",
      [](const TempFolder& f) {
        return Scenario{{"masks", Q(Folder(f, "pictures")), "-o", Q(f / "out.c")},
-                       "Cannot open file " + f / "pictures" + "."};
+                       "Cannot open file " + PathText(f / "pictures") + "."};
      }},
     {"TruncatedBmp",
      [](const TempFolder& f) {
@@ -153,7 +154,7 @@ const FailureCase kMasksFailures[] = {
     {"LaterPictureFails",
      [](const TempFolder& f) {
        return Scenario{{"masks", Q(GoodBmp(f)), Q(f / "missing.bmp"), "-o", Q(f / "out.c")},
-                       "Cannot open file " + f / "missing.bmp" + "."};
+                       "Cannot open file " + PathText(f / "missing.bmp") + "."};
      }},
     {"LaterPictureFailsOnStandardOutput",
      [](const TempFolder& f) {

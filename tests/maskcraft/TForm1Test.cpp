@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include "Bitmap.h"
 #include "BmpBuilder.h"
 #include "ExceptionReport.h"
+#include "FilePath.h"
 #include "Main.h"
 #include "ModalCatcher.h"
 #include "NamedColors.h"
@@ -78,7 +81,7 @@ class TForm1Test : public QObject {
   QString PathOf(const QString& name) const { return dir_.filePath(name); }
 
   QString WritePicture(const QString& name, int width, int height, COLORREF (*pixel)(int, int)) {
-    WriteBmp24(QFile::encodeName(PathOf(name)).toStdString(), width, height, pixel);
+    WriteBmp24(ToFilePath(PathOf(name)), width, height, pixel);
     return PathOf(name);
   }
 
@@ -157,6 +160,9 @@ class TForm1Test : public QObject {
   // Qt's file dialog would keep its history in the user's settings: a history
   // entry planted there must not show, and nothing may be written.
   void theDialogNeitherReadsNorWritesSettings() {
+#ifdef Q_OS_WIN
+    QSKIP("the dialog's settings live in the registry here, out of this test's sight");
+#endif
     QDir settings(gSettingsFolder);
     const QString planted = dir_.filePath("planted");
     QVERIFY(QDir().mkpath(planted));
@@ -286,6 +292,9 @@ class TForm1Test : public QObject {
 
   // Opening a pipe that nobody writes would wait for a writer forever.
   void aNamedPipeIsRefusedAtOnce() {
+#ifndef Q_OS_UNIX
+    QSKIP("no named pipes in folders here");
+#else
     const QString pipe = PathOf("pipe.bmp");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     TForm1 form;
@@ -295,6 +304,19 @@ class TForm1Test : public QObject {
     QVERIFY(Text(form).isEmpty());
     ClickChoosing(form, WritePicture("after-pipe.bmp", 32, 32, Diagonal));
     QTRY_COMPARE(Text(form), Expected(Diagonal));
+#endif
+  }
+
+  // Names outside any 8-bit code page, which Windows would lose on the way through one.
+  void aFolderNamedInAnyScriptIsRead() {
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Привет 🌻")));
+    TForm1 form;
+    ClickChoosing(form, WritePicture(QStringLiteral("Привет 🌻/глиф.bmp"), 32, 32, Diagonal));
+    QTRY_COMPARE(Text(form), Expected(Diagonal));
+    const QString missing = PathOf(QStringLiteral("Привет 🌻/нет.bmp"));
+    const SeenMessage seen = ClickChoosing(form, missing);
+    QCOMPARE(seen.text, "Cannot open file " + QDir::toNativeSeparators(missing) + ".");
+    QCOMPARE(Text(form), Expected(Diagonal));
   }
 
   void emptyFileIsAPictureWithoutPixels() {

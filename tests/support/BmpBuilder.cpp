@@ -78,7 +78,7 @@ std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> file, std::size_t 
   return file;
 }
 
-void WriteBmp24(const std::string& path, int width, int height,
+void WriteBmp24(const std::filesystem::path& path, int width, int height,
                 const std::function<COLORREF(int, int)>& colour) {
   BmpBuilder bmp;
   bmp.width = width;

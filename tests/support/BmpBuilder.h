@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,5 +34,5 @@ struct BmpBuilder {
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> file, std::size_t count);
 
 // Writes a plain 24-bit bottom-up BMP file whose pixel (x, y) is colour(x, y).
-void WriteBmp24(const std::string& path, int width, int height,
+void WriteBmp24(const std::filesystem::path& path, int width, int height,
                 const std::function<COLORREF(int, int)>& colour);

@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "PathText.h"
+
 // A fresh folder under the system's temporary folder, removed with all it holds.
 class TempFolder {
  public:
@@ -24,7 +26,7 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
  private:
   static std::string UniqueName() {
@@ -61,9 +63,9 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& cont
 inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
   std::map<std::string, std::string> entries;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    const std::string name = entry.path().lexically_relative(folder).string();
+    const std::string name = PathText(entry.path().lexically_relative(folder).generic_u8string());
     if (entry.is_symlink()) {
-      entries[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+      entries[name] = "link to " + PathText(std::filesystem::read_symlink(entry.path()));
     } else if (entry.is_directory()) {
       entries[name] = "folder";
     } else if (entry.is_fifo()) {

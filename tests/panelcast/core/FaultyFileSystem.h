@@ -19,8 +19,8 @@ class FaultyFileSystem : public FileSystem {
   struct Step {
     int number;  // 0 for a folder flush, which cannot fail
     std::string operation;
-    std::string path;  // the file acted on; for a rename its old name
-    std::string to;    // for a rename, the new name
+    std::filesystem::path path;  // the file acted on; for a rename its old name
+    std::filesystem::path to;    // for a rename, the new name
   };
 
   explicit FaultyFileSystem(int failAt = 0) : failAt_(failAt) {}
@@ -29,7 +29,8 @@ class FaultyFileSystem : public FileSystem {
   int Count() const { return count_; }
   const std::vector<Step>& Log() const { return log_; }
 
-  std::error_code Create(const std::string& path, CreateMode mode, Handle& handle) override {
+  std::error_code Create(const std::filesystem::path& path, CreateMode mode,
+                         Handle& handle) override {
     if (auto error = Next("create", path)) return error;
     const std::error_code error = system_.Create(path, mode, handle);
     if (!error) paths_[handle] = path;
@@ -55,28 +56,29 @@ class FaultyFileSystem : public FileSystem {
 
   std::error_code Rename(const std::filesystem::path& from,
                          const std::filesystem::path& to) override {
-    if (auto error = Next("rename", from.string(), to.string())) return error;
+    if (auto error = Next("rename", from, to)) return error;
     return system_.Rename(from, to);
   }
 
   std::error_code SetPermissions(const std::filesystem::path& path,
                                  std::filesystem::perms permissions) override {
-    if (auto error = Next("permissions", path.string())) return error;
+    if (auto error = Next("permissions", path)) return error;
     return system_.SetPermissions(path, permissions);
   }
 
   std::error_code Remove(const std::filesystem::path& path) override {
-    if (auto error = Next("remove", path.string())) return error;
+    if (auto error = Next("remove", path)) return error;
     return system_.Remove(path);
   }
 
   void SyncFolder(const std::filesystem::path& folder) override {
-    log_.push_back({0, "sync folder", folder.string(), {}});
+    log_.push_back({0, "sync folder", folder, {}});
     system_.SyncFolder(folder);
   }
 
  private:
-  std::error_code Next(std::string operation, std::string path, std::string to = {}) {
+  std::error_code Next(std::string operation, std::filesystem::path path,
+                       std::filesystem::path to = {}) {
     ++count_;
     log_.push_back({count_, std::move(operation), std::move(path), std::move(to)});
     return count_ == failAt_ ? std::make_error_code(std::errc::io_error) : std::error_code();
@@ -86,5 +88,5 @@ class FaultyFileSystem : public FileSystem {
   int failAt_;
   int count_ = 0;
   std::vector<Step> log_;
-  std::map<Handle, std::string> paths_;
+  std::map<Handle, std::filesystem::path> paths_;
 };

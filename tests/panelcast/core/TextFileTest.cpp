@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "PathText.h"
 #include "TempFolder.h"
 
 namespace {
 
 TEST(TextFile, WritesBytesUnchangedAcrossBufferBoundaries) {
   TempFolder folder;
-  const std::string path = folder / "text.c";
+  const std::filesystem::path path = folder / "text.c";
   std::string expected = "a\rb\nc\r\n";
   for (int i = 0; i < 30000; ++i) {
     expected += "0x1234,\r";  // 240000 bytes: several buffers' worth
@@ -30,7 +31,7 @@ TEST(TextFile, WritesBytesUnchangedAcrossBufferBoundaries) {
 
 TEST(TextFile, CreateEmptiesAnExistingFileAndCreateNewRefusesIt) {
   TempFolder folder;
-  const std::string path = folder / "text.c";
+  const std::filesystem::path path = folder / "text.c";
   WriteFile(path, "previous");
 
   TextFile file("the file");
@@ -46,12 +47,12 @@ TEST(TextFile, CreateEmptiesAnExistingFileAndCreateNewRefusesIt) {
 
 TEST(TextFile, FailuresNameTheFile) {
   TempFolder folder;
-  const std::string path = folder / "missing/text.c";
-  TextFile file("the file '" + path + "'");
+  const std::filesystem::path path = folder / "missing/text.c";
+  TextFile file("the file '" + PathText(path) + "'");
   const auto error = file.Create(path);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->number, RunTimeErrorNumber::kPathNotFound);
-  EXPECT_EQ(error->text, "Path not found: cannot create the file '" + path + "'");
+  EXPECT_EQ(error->text, "Path not found: cannot create the file '" + PathText(path) + "'");
 }
 
 TEST(TextFile, ForcingToADiskIsNoFailureWhereThereIsNone) {
@@ -82,8 +83,8 @@ TEST(TextFile, AWriteFailureStaysReportedUntilClose) {
 
 TEST(TextFile, AnAttachedStreamGetsTheTextAndStaysOpen) {
   TempFolder folder;
-  const std::string path = folder / "stream.c";
-  std::FILE* stream = std::fopen(path.c_str(), "wb");
+  const std::filesystem::path path = folder / "stream.c";
+  std::FILE* stream = std::fopen(PathText(path).c_str(), "wb");
   ASSERT_NE(stream, nullptr);
   {
     TextFile file("the stream");

@@ -1,15 +1,20 @@
 #include "WriteRgb565Stream.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -19,6 +24,7 @@
 #include "FakePicture.h"
 #include "FaultyFileSystem.h"
 #include "NamedColors.h"
+#include "PathText.h"
 #include "TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kSeparator = " Trennzeichen ";
+const std::string kPrevious = "the previous output";
 
 FakePicture WhiteArea(int width, int height) { return PlainPicture(width, height, kWhite); }
 
@@ -125,8 +132,10 @@ TEST(WriteRgb565Stream, ReplacesTheOutputKeepingItsPermissionsAndEmptiesTheCompa
   TempFolder folder;
   WriteFile(folder / "out.c", std::string(1000, 'x'));
   WriteFile(folder / "out.c_2", "old");
-  const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  fs::permissions(folder / "out.c", permissions);
+  fs::permissions(folder / "out.c",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // What the system made of them: Windows knows only whether a file is read-only.
+  const fs::perms permissions = fs::status(folder / "out.c").permissions();
   ASSERT_FALSE(WriteRgb565Stream(folder / "out.c", WhiteArea(2, 2)));
   const std::map<std::string, std::string> expected = {{"out.c", "file: " + Repeat("0xFFFF,", 4)},
                                                        {"out.c_2", "file: "}};
@@ -138,7 +147,9 @@ TEST(WriteRgb565Stream, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
   TempFolder folder;
   fs::create_directory(folder / "real");
   WriteFile(folder / "real/out.c", "previous");
-  fs::create_symlink("real/out.c", folder / "out.c");
+  std::error_code error;
+  fs::create_symlink("real/out.c", folder / "out.c", error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
   ASSERT_FALSE(WriteRgb565Stream(folder / "out.c", WhiteArea(1, 1)));
   const std::map<std::string, std::string> expected = {{"out.c", "link to real/out.c"},
                                                        {"out.c_2", "file: "},
@@ -146,6 +157,46 @@ TEST(WriteRgb565Stream, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
                                                        {"real/out.c", "file: 0xFFFF,"}};
   EXPECT_EQ(Snapshot(folder.Path()), expected);
 }
+
+TEST(WriteRgb565Stream, AFileHeldOpenElsewhereIsReplacedOrReportedButNeverHalfWritten) {
+  TempFolder folder;
+  WriteFile(folder / "out.c", kPrevious);
+  std::ifstream reader(folder / "out.c", std::ios::binary);
+  ASSERT_TRUE(reader.is_open());
+  const auto before = Snapshot(folder.Path());
+  const auto error = WriteRgb565Stream(folder / "out.c", WhiteArea(1, 1));
+#ifdef _WIN32
+  // A program holding a file open without letting it be deleted keeps it in place,
+  // so the run must fail without touching it.
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->text.find("cannot replace the output file '" + PathText(folder / "out.c")),
+            std::string::npos)
+      << error->text;
+  EXPECT_EQ(Snapshot(folder.Path()), before);
+#else
+  // The reader keeps the text it opened; the name now holds the new one.
+  ASSERT_FALSE(error) << error->text;
+  EXPECT_EQ(ReadFile(folder / "out.c"), "0xFFFF,");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), kPrevious);
+#endif
+}
+
+TEST(WriteRgb565Stream, NamesInAnyScriptAreWrittenAndReported) {
+  TempFolder folder;
+  const fs::path named = folder / fs::path(u8"Привет 🌻");
+  fs::create_directory(named);
+  ASSERT_FALSE(WriteRgb565Stream(named / fs::path(u8"вывод.c"), WhiteArea(1, 2)));
+  const std::map<std::string, std::string> written = {{"вывод.c", "file: 0xFFFF,0xFFFF,"},
+                                                      {"вывод.c_2", "file: "}};
+  EXPECT_EQ(Snapshot(named), written);
+
+  const auto error = WriteRgb565Stream(named / fs::path(u8"нет/вывод.c"), WhiteArea(1, 1));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->text, "Path not found: cannot create the output file '" +
+                             PathText(named / fs::path(u8"нет/вывод.c")) + "'");
+}
+
+#ifndef _WIN32
 
 TEST(WriteRgb565Stream, AFullDiskIsReportedAndNothingIsLeftBehind) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
@@ -157,7 +208,8 @@ TEST(WriteRgb565Stream, AFullDiskIsReportedAndNothingIsLeftBehind) {
   const auto error = WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->number, RunTimeErrorNumber::kDiskFull);
-  EXPECT_EQ(error->text, "Disk full: cannot write the output file '" + folder / "out.c" + "'");
+  EXPECT_EQ(error->text,
+            "Disk full: cannot write the output file '" + PathText(folder / "out.c") + "'");
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
 
@@ -175,7 +227,7 @@ TEST(WriteRgb565Stream, ADeviceIsWrittenInPlace) {
 
 TEST(WriteRgb565Stream, APipeWithAReaderGetsTheWholeText) {
   TempFolder folder;
-  const std::string pipe = folder / "out.c";
+  const fs::path pipe = folder / "out.c";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   // The reader is open before the run; a second writer keeps it from seeing the end
   // of the text before the run has even begun.
@@ -202,6 +254,8 @@ TEST(WriteRgb565Stream, APipeWithAReaderGetsTheWholeText) {
   EXPECT_EQ(Snapshot(folder.Path()), expected);
 }
 
+#endif  // pipes and devices
+
 TEST(WriteRgb565Stream, WithoutCompanionLeavesThePathBesideAlone) {
   TempFolder folder;
   WriteFile(folder / "out.c_2", "kept");
@@ -219,7 +273,7 @@ TEST(WriteRgb565Stream, AnOpenStreamGetsTheSameBytesAsAFile) {
   });
   TempFolder folder;
   ASSERT_FALSE(WriteRgb565Stream(folder / "file.c", area));
-  std::FILE* stream = std::fopen((folder / "stream.c").c_str(), "wb");
+  std::FILE* stream = std::fopen(PathText(folder / "stream.c").c_str(), "wb");
   ASSERT_NE(stream, nullptr);
   ASSERT_FALSE(WriteRgb565Stream(fileno(stream), "standard output", area));
   ASSERT_EQ(std::fclose(stream), 0);
@@ -227,6 +281,7 @@ TEST(WriteRgb565Stream, AnOpenStreamGetsTheSameBytesAsAFile) {
   EXPECT_FALSE(fs::exists(folder / "stream.c_2"));
 }
 
+#ifndef _WIN32
 TEST(WriteRgb565Stream, AnOpenStreamThatFailsIsReportedByItsDescription) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   std::FILE* stream = std::fopen("/dev/full", "wb");
@@ -236,14 +291,31 @@ TEST(WriteRgb565Stream, AnOpenStreamThatFailsIsReportedByItsDescription) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->text, "Disk full: cannot write standard output");
 }
+#endif
+
+// What a case takes away by permissions, which some users (root) and some systems
+// (Windows for folders, Wine as root for anything) do not enforce.
+enum class Lock { kNothing, kFolder, kFile };
+
+// Whether the system lets this run write where the case has locked it anyway.
+bool WritableAnyway(Lock lock, const fs::path& output) {
+  if (lock == Lock::kFile) {
+    std::fstream file(output, std::ios::in | std::ios::out | std::ios::binary);
+    return file.is_open();
+  }
+  const fs::path probe = output.parent_path() / "probe";
+  const bool created = std::ofstream(probe, std::ios::binary).is_open();
+  fs::remove(probe);
+  return created;
+}
 
 struct FailureCase {
   std::string name;
   // Prepares the folder; returns the output path to write to.
-  std::function<std::string(const TempFolder&)> setUp;
+  std::function<fs::path(const TempFolder&)> setUp;
   int number;
   std::string title;
-  bool lockedByPermissions;  // root passes any permission check
+  Lock lock = Lock::kNothing;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -253,74 +325,81 @@ class WriteRgb565StreamFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(WriteRgb565StreamFailure, ReportsANumberedErrorAndChangesNothing) {
   const FailureCase& c = GetParam();
-  if (c.lockedByPermissions && geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   TempFolder folder;
-  const std::string path = c.setUp(folder);
+  const fs::path path = c.setUp(folder);
+  if (c.lock != Lock::kNothing && WritableAnyway(c.lock, path)) {
+    GTEST_SKIP() << "this user may write there whatever the permissions say";
+  }
   const auto before = Snapshot(folder.Path());
 
   const auto error = WriteRgb565Stream(path, WhiteArea(132, 176));
   ASSERT_TRUE(error);
   EXPECT_EQ(ToInt(error->number), c.number);
   EXPECT_TRUE(error->text.starts_with(c.title + ": ")) << error->text;
-  const std::string companion = path.empty() ? "" : path + "_2";
-  const bool namesTheOutput = error->text.find("output file '" + path + "'") != std::string::npos;
+  const std::string companion = path.empty() ? "" : PathText(path) + "_2";
+  const bool namesTheOutput =
+      error->text.find("output file '" + PathText(path) + "'") != std::string::npos;
   const bool namesTheCompanion =
       error->text.find("companion file '" + companion + "'") != std::string::npos;
   EXPECT_TRUE(namesTheOutput || namesTheCompanion) << error->text;
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
 
-const std::string kPrevious = "the previous output";
+std::vector<FailureCase> FailureCases() {
+  std::vector<FailureCase> cases = {
+      {"MissingFolder", [](const TempFolder& f) { return f / "missing/out.c"; }, 76,
+       "Path not found"},
+      {"FolderIsAFile",
+       [](const TempFolder& f) {
+         WriteFile(f / "plain", kPrevious);
+         return f / "plain/out.c";
+       },
+       76, "Path not found"},
+      {"CompanionBlockedByAFolder",
+       [](const TempFolder& f) {
+         WriteFile(f / "out.c", kPrevious);
+         fs::create_directory(f / "out.c_2");
+         return f / "out.c";
+       },
+       75, "Path/File access error"},
+      {"TargetIsAFolder",
+       [](const TempFolder& f) {
+         fs::create_directory(f / "out.c");
+         return f / "out.c";
+       },
+       75, "Path/File access error"},
+      {"EmptyPath", [](const TempFolder&) { return fs::path(); }, 52, "Bad file name or number"},
+      {"ReadOnlyFolder",
+       [](const TempFolder& f) {
+         fs::create_directory(f / "locked");
+         WriteFile(f / "locked/out.c", kPrevious);
+         fs::permissions(f / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+         return f / "locked/out.c";
+       },
+       70, "Permission denied", Lock::kFolder},
+      {"ReadOnlyOutput",
+       [](const TempFolder& f) {
+         WriteFile(f / "out.c", kPrevious);
+         fs::permissions(f / "out.c", fs::perms::owner_read);
+         return f / "out.c";
+       },
+       70, "Permission denied", Lock::kFile},
+  };
+#ifndef _WIN32
+  cases.push_back({"PipeWithoutReader",
+                   [](const TempFolder& f) {
+                     mkfifo((f / "out.c").c_str(), 0600);
+                     return f / "out.c";
+                   },
+                   57, "Device I/O error"});
+#endif
+  return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    , WriteRgb565StreamFailure,
-    testing::Values(FailureCase{"MissingFolder",
-                                [](const TempFolder& f) { return f / "missing/out.c"; }, 76,
-                                "Path not found", false},
-                    FailureCase{"FolderIsAFile",
-                                [](const TempFolder& f) {
-                                  WriteFile(f / "plain", kPrevious);
-                                  return f / "plain/out.c";
-                                },
-                                76, "Path not found", false},
-                    FailureCase{"CompanionBlockedByAFolder",
-                                [](const TempFolder& f) {
-                                  WriteFile(f / "out.c", kPrevious);
-                                  fs::create_directory(f / "out.c_2");
-                                  return f / "out.c";
-                                },
-                                75, "Path/File access error", false},
-                    FailureCase{"TargetIsAFolder",
-                                [](const TempFolder& f) {
-                                  fs::create_directory(f / "out.c");
-                                  return f / "out.c";
-                                },
-                                75, "Path/File access error", false},
-                    FailureCase{"PipeWithoutReader",
-                                [](const TempFolder& f) {
-                                  mkfifo((f / "out.c").c_str(), 0600);
-                                  return f / "out.c";
-                                },
-                                57, "Device I/O error", false},
-                    FailureCase{"EmptyPath", [](const TempFolder&) { return std::string(); }, 52,
-                                "Bad file name or number", false},
-                    FailureCase{"ReadOnlyFolder",
-                                [](const TempFolder& f) {
-                                  fs::create_directory(f / "locked");
-                                  WriteFile(f / "locked/out.c", kPrevious);
-                                  fs::permissions(f / "locked",
-                                                  fs::perms::owner_read | fs::perms::owner_exec);
-                                  return f / "locked/out.c";
-                                },
-                                70, "Permission denied", true},
-                    FailureCase{"ReadOnlyOutput",
-                                [](const TempFolder& f) {
-                                  WriteFile(f / "out.c", kPrevious);
-                                  fs::permissions(f / "out.c", fs::perms::owner_read);
-                                  return f / "out.c";
-                                },
-                                70, "Permission denied", true}),
-    [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(, WriteRgb565StreamFailure, testing::ValuesIn(FailureCases()),
+                         [](const testing::TestParamInfo<FailureCase>& param) {
+                           return param.param.name;
+                         });
 
 // What a fault test finds in its folder before the run: an earlier run's output,
 // with permissions that a new file never gets, and a companion marked so that any
@@ -338,7 +417,7 @@ const Step& StepNumbered(const std::vector<Step>& log, int number) {
   return *std::find_if(log.begin(), log.end(), [&](const Step& s) { return s.number == number; });
 }
 
-int NumberOfTheMoveTo(const std::vector<Step>& log, const std::string& path) {
+int NumberOfTheMoveTo(const std::vector<Step>& log, const fs::path& path) {
   const auto found = std::find_if(log.begin(), log.end(), [&](const Step& s) {
     return s.operation == "rename" && s.to == path;
   });
@@ -354,13 +433,14 @@ TEST(WriteRgb565StreamFaults, EveryFailingStepIsReportedAndLeavesTheFolderAsItWa
     // the new output in place.
     TempFolder clean;
     PutEarlierFiles(clean, earlierFiles);
+    const fs::perms earlierPermissions = fs::status(clean / "out.c").permissions();
     FaultyFileSystem counting;
     ASSERT_FALSE(WriteRgb565Stream(clean / "out.c", area, counting));
     const std::map<std::string, std::string> done = {{"out.c", "file: " + text},
                                                      {"out.c_2", "file: "}};
     EXPECT_EQ(Snapshot(clean.Path()), done);
     if (earlierFiles) {
-      EXPECT_EQ(fs::status(clean / "out.c").permissions(), fs::perms::owner_all);
+      EXPECT_EQ(fs::status(clean / "out.c").permissions(), earlierPermissions);
     }
     const int outputMoved = NumberOfTheMoveTo(counting.Log(), clean / "out.c");
     ASSERT_GT(outputMoved, 0);
@@ -368,7 +448,7 @@ TEST(WriteRgb565StreamFaults, EveryFailingStepIsReportedAndLeavesTheFolderAsItWa
     for (int failAt = 1; failAt <= counting.Count(); ++failAt) {
       const Step& step = StepNumbered(counting.Log(), failAt);
       SCOPED_TRACE("step " + std::to_string(failAt) + " fails: " + step.operation + " " +
-                   fs::path(step.path).filename().string());
+                   PathText(step.path.filename()));
       TempFolder folder;
       PutEarlierFiles(folder, earlierFiles);
       std::map<std::string, std::string> expected = Snapshot(folder.Path());
@@ -380,8 +460,8 @@ TEST(WriteRgb565StreamFaults, EveryFailingStepIsReportedAndLeavesTheFolderAsItWa
       const auto error = WriteRgb565Stream(folder / "out.c", area, faulty);
       ASSERT_TRUE(error);
       EXPECT_EQ(error->number, RunTimeErrorNumber::kDeviceIoError);
-      const std::string named =
-          outputDone ? "companion file '" + folder / "out.c_2" + "'" : " file '" + folder / "out.c";
+      const std::string named = outputDone ? "companion file '" + PathText(folder / "out.c_2") + "'"
+                                           : " file '" + PathText(folder / "out.c");
       EXPECT_NE(error->text.find(named), std::string::npos) << error->text;
       EXPECT_EQ(Snapshot(folder.Path()), expected);
     }
@@ -396,7 +476,7 @@ TEST(WriteRgb565StreamFaults, EachFileReachesTheDiskBeforeItsMoveAndItsFolderEnt
   const std::vector<Step>& log = recording.Log();
   // Where the last step of this kind on this file comes before position end; -1: none.
   const auto lastBefore = [&log](std::size_t end, const std::string& operation,
-                                 const std::string& path) {
+                                 const fs::path& path) {
     for (std::size_t at = end; at-- > 0;) {
       if (log[at].operation == operation && log[at].path == path) return static_cast<int>(at);
     }
@@ -406,14 +486,14 @@ TEST(WriteRgb565StreamFaults, EachFileReachesTheDiskBeforeItsMoveAndItsFolderEnt
   for (std::size_t at = 0; at < log.size(); ++at) {
     const Step& rename = log[at];
     if (rename.operation != "rename") continue;
-    SCOPED_TRACE("the move to " + rename.to);
-    moved.push_back(fs::path(rename.to).filename().string());
+    SCOPED_TRACE("the move to " + PathText(rename.to));
+    moved.push_back(PathText(rename.to.filename()));
     const int written = lastBefore(at, "write", rename.path);
     const int synced = lastBefore(at, "sync", rename.path);
     const int closed = lastBefore(at, "close", rename.path);
     EXPECT_LT(written, synced);
     EXPECT_LT(synced, closed);
-    const std::string folderOfTarget = fs::path(rename.to).parent_path().string();
+    const fs::path folderOfTarget = rename.to.parent_path();
     const auto flushed = std::find_if(
         log.begin() + static_cast<std::ptrdiff_t>(at), log.end(),
         [&](const Step& s) { return s.operation == "sync folder" && s.path == folderOfTarget; });

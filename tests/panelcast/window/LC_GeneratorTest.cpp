@@ -173,6 +173,7 @@ class LC_GeneratorTest : public QObject {
   void failedCreateIsReportedAndLeavesFilesAlone_data();
   void failedCreateIsReportedAndLeavesFilesAlone();
   void editedOutputPathTakesTheNextOutput();
+  void aFolderNamedInAnyScriptIsReadAndWritten();
 
  private:
   void LoadFrom(const QString& path);
@@ -440,6 +441,22 @@ void LC_GeneratorTest::editedOutputPathTakesTheNextOutput() {
   QCOMPARE(box.text, QStringLiteral("Done"));
   QCOMPARE(ReadFile(secondPath), expected);
   QCOMPARE(ReadFile(dir_->filePath("first.c")), expected);
+}
+
+// Names outside any 8-bit code page, which Windows would lose on the way through one.
+void LC_GeneratorTest::aFolderNamedInAnyScriptIsReadAndWritten() {
+  const QString folder = dir_->filePath(QStringLiteral("Привет 🌻"));
+  QVERIFY(QDir().mkpath(folder));
+  const QImage picture = Pattern(QSize(kAreaWidth, kAreaHeight), 7);
+  const QString input = folder + QStringLiteral("/подсолнух.bmp");
+  QVERIFY(picture.save(input));
+  LoadFrom(input);
+  if (QTest::currentTestFailed()) return;
+  const QString output = folder + QStringLiteral("/вывод.c");
+  CreateTo(output);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(ReadFile(output), Rgb565Text(ExpectedArea(picture, Background(*controls_.picture))));
+  QCOMPARE(ReadFile(output + "_2"), QByteArray());
 }
 
 QTEST_MAIN(LC_GeneratorTest)
