@@ -2,18 +2,20 @@
 // a wrong command line told with the short usage and status 2, and no display needed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ExpectedOutput.h"
+#include "PathText.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(PathText(path)); }
 
 const std::string kShortUsage =
     "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf]\n"

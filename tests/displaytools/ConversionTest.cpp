@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ExpectedOutput.h"
+#include "PathText.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
@@ -21,7 +22,7 @@ using Files = std::map<std::string, std::string>;
 // The button face that panelcast's area shows on Windows, the program's default.
 const QColor kDefaultBackground(0xF0, 0xF0, 0xF0);
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(PathText(path)); }
 
 Files WriterFiles(const std::string& name, const WriterOutput& expected) {
   Files files = {{name, "file: " + expected.text}};
@@ -84,7 +85,7 @@ TEST(QtFormats, ADamagedOptionalChunkConvertsQuietly) {
   ASSERT_NE(chunk, std::string::npos);
   bytes[chunk + 4] = static_cast<char>(bytes[chunk + 4] ^ 0x55);
   WriteFile(folder / "damaged.png", bytes);
-  const std::string png = folder / "damaged.png";
+  const std::string png = PathText(folder / "damaged.png");
 
   const ProgramRun masks = RunDisplaytools({"masks", Q(png)});
   EXPECT_EQ(masks.err, "");

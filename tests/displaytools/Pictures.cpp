@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "PathText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -46,7 +48,7 @@ QImage Pattern(int width, int height, QImage::Format format) {
 }
 
 std::string Save(const TempFolder& folder, const std::string& name, const QImage& image) {
-  const std::string path = folder / name;
+  const std::string path = PathText(folder / name);
   return image.save(QString::fromStdString(path)) ? path : "<cannot save " + path + ">";
 }
 
