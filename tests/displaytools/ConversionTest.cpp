@@ -120,7 +120,7 @@ TEST(Rgb565, TheBackgroundFillsWhereThePictureDoesNotReach) {
 TEST(Rgb565, StandardOutputGetsTheSameBytesAndNoCompanion) {
   TempFolder working;
   const ProgramRun run = RunDisplaytools({"rgb565", Q(SamplePicture()), "-o", "-"},
-                                         RunSettings::InFolder(working.Path().string()));
+                                         RunSettings::InFolder(PathText(working.Path())));
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, ExpectedRgb565(SamplePicture(), kDefaultBackground).text);
@@ -166,11 +166,11 @@ TEST(Masks, SeveralPicturesFollowACommentNamingEachAsGiven) {
   fs::create_directory(working / "icons");
   fs::copy_file(SampleGlyph(), working / "glyph.bmp");
   Save(working, "icons/arrow.png", Pattern(32, 32));
-  const std::string glyph = ExpectedMasks(working / "glyph.bmp", MaskReader::kBmp);
-  const std::string arrow = ExpectedMasks(working / "icons/arrow.png", MaskReader::kQt);
+  const std::string glyph = ExpectedMasks(PathText(working / "glyph.bmp"), MaskReader::kBmp);
+  const std::string arrow = ExpectedMasks(PathText(working / "icons/arrow.png"), MaskReader::kQt);
   const std::string expected =
       "// glyph.bmp\n" + glyph + "// icons/arrow.png\n" + arrow + "// glyph.bmp\n" + glyph;
-  const RunSettings inWorking = RunSettings::InFolder(working.Path().string());
+  const RunSettings inWorking = RunSettings::InFolder(PathText(working.Path()));
 
   const ProgramRun run =
       RunDisplaytools({"masks", "glyph.bmp", "icons/arrow.png", "glyph.bmp"}, inWorking);
