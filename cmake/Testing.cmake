@@ -38,6 +38,14 @@ function(displaytools_wine_session_test)
   set_tests_properties(wine_session PROPERTIES FIXTURES_SETUP wine)
 endfunction()
 
+# What a test program puts before an absolute path of the build machine to reach it. Under
+# Wine that machine's root is drive Z:, and a path without a drive means the current
+# drive, which changes when a test works in a folder of Windows' own.
+set(DISPLAYTOOLS_TEST_HOST_DRIVE "")
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  set(DISPLAYTOOLS_TEST_HOST_DRIVE "Z:")
+endif()
+
 function(displaytools_emulator_properties out)
   set(properties "")
   if(CMAKE_CROSSCOMPILING AND DISPLAYTOOLS_WINE AND DISPLAYTOOLS_WINESERVER)

@@ -115,7 +115,7 @@ TEST(Version, IsTheProjectVersionOnStandardOutput) {
     const ProgramRun run = RunDisplaytools({option});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "displaytools " DISPLAYTOOLS_VERSION "\n");
+    EXPECT_EQ(AsLines(run.out), "displaytools " DISPLAYTOOLS_VERSION "\n");
   }
 }
 

@@ -1,11 +1,13 @@
 #include "Pictures.h"
 
-#include "PathText.h"
+#include <QImageReader>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+
+#include "PathText.h"
 
 namespace fs = std::filesystem;
 
@@ -57,12 +59,16 @@ std::vector<Picture> SamplePictures() {
 }
 
 std::vector<Picture> QtPictures() {
-  return {
+  std::vector<Picture> pictures = {
       Made("png_smaller_than_a_glyph", "small.png", Pattern(20, 12)),
       Made("png_larger_than_the_area", "large.png", Pattern(150, 190)),
       Made("png_with_alpha", "alpha.png", Pattern(60, 40, QImage::Format_ARGB32)),
-      Made("jpeg", "photo.jpg", Pattern(140, 100)),
   };
+  // The Windows build's Qt has no JPEG codec, so there the format is not the programs'.
+  if (QImageReader::supportedImageFormats().contains("jpeg")) {
+    pictures.push_back(Made("jpeg", "photo.jpg", Pattern(140, 100)));
+  }
+  return pictures;
 }
 
 bool CorpusIsThere() {

@@ -36,8 +36,18 @@ ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& sett
   run.crashed = process.exitStatus() != QProcess::NormalExit;
   run.exitCode = process.exitCode();
   run.out = process.readAllStandardOutput().toStdString();
-  run.err = process.readAllStandardError().toStdString();
+  // Standard error only ever holds text for people.
+  run.err = AsLines(process.readAllStandardError().toStdString());
   return run;
 }
 
 std::string FailureLine(const std::string& text) { return "displaytools: " + text + "\n"; }
+
+std::string AsLines(std::string text) {
+#ifdef _WIN32
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+    text.erase(at, 1);
+  }
+#endif
+  return text;
+}

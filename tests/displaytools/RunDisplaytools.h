@@ -44,3 +44,8 @@ ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& sett
 
 // "displaytools: " + text, the one line of a failure.
 std::string FailureLine(const std::string& text);
+
+// Text for people (messages, --help, --version) ends its lines the platform's way, CR LF
+// on Windows, where the converted text ends them exactly as asked. This gives such text
+// back with the line feeds alone.
+std::string AsLines(std::string text);

@@ -97,7 +97,7 @@ TEST(TextFile, AnAttachedStreamGetsTheTextAndStaysOpen) {
     discarded.Attach(fileno(stream));
   }
   // Neither Close nor a discarding destructor closed the stream.
-  EXPECT_EQ(std::fputs("end", stream), 1);
+  EXPECT_GE(std::fputs("end", stream), 0);  // any non-negative number is success
   ASSERT_EQ(std::fclose(stream), 0);
   EXPECT_EQ(ReadFile(path), std::string(100000, 'a') + "\r\nend");
 }
