@@ -1,13 +1,13 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "ExceptionReport.h"
 #include "Main.h"
+#include "ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
-  QApplication::setWindowIcon(QIcon(":/maskcraft.ico"));
+  QApplication::setWindowIcon(ProgramIcon(QStringLiteral(":/maskcraft.ico")));
   TForm1 form;
   form.show();
   application.exec();

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 
 #include "LC_Generator.h"
+#include "ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   app.setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-  app.setWindowIcon(QIcon(QStringLiteral(":/panelcast.ico")));
+  app.setWindowIcon(ProgramIcon(QStringLiteral(":/panelcast.ico")));
   LC_Generator window;
   window.show();
   return app.exec();
