@@ -212,21 +212,17 @@ INSTANTIATE_TEST_SUITE_P(Bmp, Refusal, testing::ValuesIn(RefusalCases()),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(BmpErrorMessage, SpellsEachError) {
-  struct Case {
-    bmp::Error error;
-    std::string message;
+  // Calls, not a table: GCC 12 at -O2 takes a table's strings for uninitialized.
+  const auto message = [](ErrorCode code, const char* fileName = "") {
+    return bmp::ErrorMessage(bmp::Error{code, fileName});
   };
-  // A vector, not an array: GCC 12 at -O2 takes the array's strings for uninitialized.
-  const std::vector<Case> cases = {
-      {{ErrorCode::kCannotOpenFile, "C:\\pictures\\glyph.bmp"},
-       "Cannot open file C:\\pictures\\glyph.bmp"},
-      {{ErrorCode::kStreamRead, ""}, "Stream read error"},
-      {{ErrorCode::kInvalidBitmap, ""}, "Bitmap image is not valid"},
-      {{ErrorCode::kTooLarge, ""},
-       "Win32 Error.  Code: 8.\nNot enough memory resources are available to process this "
-       "command"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(bmp::ErrorMessage(c.error), c.message);
+  EXPECT_EQ(message(ErrorCode::kCannotOpenFile, "C:\\pictures\\glyph.bmp"),
+            "Cannot open file C:\\pictures\\glyph.bmp");
+  EXPECT_EQ(message(ErrorCode::kStreamRead), "Stream read error");
+  EXPECT_EQ(message(ErrorCode::kInvalidBitmap), "Bitmap image is not valid");
+  EXPECT_EQ(message(ErrorCode::kTooLarge),
+            "Win32 Error.  Code: 8.\nNot enough memory resources are available to process this "
+            "command");
 }
 
 }  // namespace
