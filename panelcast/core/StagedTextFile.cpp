@@ -71,6 +71,14 @@ std::optional<RunTimeError> StagedTextFile::Open(const fs::path& targetPath) {
 }
 
 std::optional<RunTimeError> StagedTextFile::CheckTargetWritable() const {
+#ifdef _WIN32
+  // Windows' read-only attribute binds every user, administrators too; asked here, so
+  // that the answer does not hang on who runs the program (Wine as root ignores it).
+  std::error_code ignored;
+  if ((fs::status(target_, ignored).permissions() & fs::perms::owner_write) == fs::perms::none) {
+    return RunTimeErrorFromErrno(EACCES, "cannot replace " + description_);
+  }
+#endif
   // Opening for update writes nothing, creates nothing and keeps the contents, yet
   // fails like creating would for a read-only or locked file.
   errno = 0;

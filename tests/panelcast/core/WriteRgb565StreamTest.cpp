@@ -299,6 +299,9 @@ enum class Lock { kNothing, kFolder, kFile };
 
 // Whether the system lets this run write where the case has locked it anyway.
 bool WritableAnyway(Lock lock, const fs::path& output) {
+#ifdef _WIN32
+  if (lock == Lock::kFile) return false;  // the read-only attribute binds everyone there
+#endif
   if (lock == Lock::kFile) {
     std::fstream file(output, std::ios::in | std::ios::out | std::ios::binary);
     return file.is_open();
