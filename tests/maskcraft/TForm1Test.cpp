@@ -377,7 +377,11 @@ class TForm1Test : public QObject {
 // that the test sees every settings file the program might read or write.
 int main(int argc, char* argv[]) {
   QTemporaryDir settingsFolder;
-  if (!settingsFolder.isValid()) return 1;
+  if (!settingsFolder.isValid()) {
+    std::fprintf(stderr, "no scratch folder for the settings: %s\n",
+                 qPrintable(settingsFolder.errorString()));
+    return 1;
+  }
   gSettingsFolder = settingsFolder.path();
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(gSettingsFolder));
   QApplication application(argc, argv);
