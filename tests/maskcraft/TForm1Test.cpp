@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
