@@ -98,6 +98,17 @@ class TForm1Test : public QObject {
     file.write(bytes);
   }
 
+  // Types into the dialog's file name box as a user does, after clicking into it. The
+  // focus matters: without it, the dialog adds what the text names to the files still
+  // selected from before, and the first of those would be taken.
+  static void TypeFileName(QFileDialog* dialog, const QString& text) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    dialog->activateWindow();
+    edit->setFocus(Qt::MouseFocusReason);
+    QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+    edit->setText(text);
+  }
+
   // Clicks the button and answers the file dialog with what chooseIn types into it
   // (nothing typed: the dialog is cancelled); a message box that follows is recorded.
   SeenMessage Click(TForm1& form, const std::function<bool(QFileDialog*)>& chooseIn) {
@@ -120,7 +131,7 @@ class TForm1Test : public QObject {
 
   SeenMessage ClickChoosing(TForm1& form, const QString& typed) {
     return Click(form, [typed](QFileDialog* dialog) {
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+      TypeFileName(dialog, typed);
       return true;
     });
   }
@@ -230,7 +241,7 @@ class TForm1Test : public QObject {
     QString offered;
     Click(form, [&](QFileDialog* dialog) {
       offered = dialog->selectedFiles().value(0);
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(second);
+      TypeFileName(dialog, second);
       return true;
     });
     QCOMPARE(QFileInfo(offered), QFileInfo(first));
@@ -243,7 +254,7 @@ class TForm1Test : public QObject {
     WritePicture("two.bmp", 32, 32, AntiDiagonal);
     Click(form, [&](QFileDialog* dialog) {
       dialog->setDirectory(dir_.path());
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("\"one.bmp\" \"two.bmp\"");
+      TypeFileName(dialog, "\"one.bmp\" \"two.bmp\"");
       return true;
     });
     QTRY_COMPARE(Text(form), Expected(Diagonal));
