@@ -124,6 +124,11 @@ class TForm1Test : public QObject {
       } else {
         asDialog->reject();
       }
+      // A dialog that kept itself open would leave the click waiting for ever.
+      if (dialog->isVisible()) {
+        asDialog->reject();
+        QFAIL("the file dialog did not take the choice");
+      }
     });
     FindControls(form).button->click();
     return seen;
@@ -223,7 +228,7 @@ class TForm1Test : public QObject {
     QString startFolder;
     Click(form, [&](QFileDialog* dialog) {
       startFolder = dialog->directory().absolutePath();
-      dialog->selectFile(first);
+      TypeFileName(dialog, first);
       return true;
     });
     QTRY_COMPARE(Text(form), Expected(Diagonal));
