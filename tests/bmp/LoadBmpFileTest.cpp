@@ -60,7 +60,7 @@ TEST_F(LoadBmpFileTest, ReadsWhatItWasGiven) {
   bmp.height = 1;
   bmp.pixels = {0x30, 0x20, 0x10, 0};
   // A name outside any 8-bit code page must reach the file unchanged.
-  for (const fs::path name : {fs::path("pixel.bmp"), fs::path(u8"Привет 🌻/пиксель.bmp")}) {
+  for (const fs::path& name : {fs::path("pixel.bmp"), fs::path(u8"Привет 🌻/пиксель.bmp")}) {
     const bmp::LoadResult result = bmp::LoadBmpFile(Write(name, bmp.Build()));
     ASSERT_TRUE(result.Ok()) << PathText(name);
     EXPECT_EQ(result.bitmap.ColorAt(0, 0), MakeColorRef(0x10, 0x20, 0x30));
