@@ -28,8 +28,11 @@ find_program(DISPLAYTOOLS_WINESERVER wineserver)
 find_path(DISPLAYTOOLS_WINE_FONT_DIR DejaVuSans.ttf
           PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(DISPLAYTOOLS_WINE AND NOT CMAKE_HOST_WIN32)
+  # Wine names Linux files in the locale's character set: only a UTF-8 one holds every
+  # name a Windows program may use, and a build server often has none set.
   set(DISPLAYTOOLS_WINE_ENV WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe="
-                            WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEQT_QPA_PLATFORM=offscreen)
+                            WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEQT_QPA_PLATFORM=offscreen
+                            LC_ALL=C.UTF-8)
   if(DISPLAYTOOLS_WINE_FONT_DIR)
     list(APPEND DISPLAYTOOLS_WINE_ENV WINEQT_QPA_FONTDIR=Z:${DISPLAYTOOLS_WINE_FONT_DIR})
   endif()
