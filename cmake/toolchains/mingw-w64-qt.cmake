@@ -8,7 +8,7 @@ if(NOT DEFINED ENV{DISPLAYTOOLS_QT_WINDOWS})
     RESULT_VARIABLE displaytools_qt_windows_missing)
   if(displaytools_qt_windows_missing)
     message(FATAL_ERROR "No Qt for Windows yet: scripts/qt-windows builds one (once, about "
-                        "20 minutes on 2 cores), or set DISPLAYTOOLS_QT_WINDOWS to a static "
+                        "30 minutes on 2 cores), or set DISPLAYTOOLS_QT_WINDOWS to a static "
                         "Qt 6 for MinGW-w64.")
   endif()
   # The try_compile projects of the configure run read it from here.
