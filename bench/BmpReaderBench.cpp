@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "BmpReader.h"
+#include "bmp/BmpReader.h"
 
 namespace fs = std::filesystem;
 

@@ -16,9 +16,9 @@
 #include <unistd.h>
 #endif
 
-#include "FileSystem.h"
-#include "PixelSource.h"
-#include "WriteRgb565Stream.h"
+#include "common/PixelSource.h"
+#include "rgb565/WriteRgb565Stream.h"
+#include "safe_output/FileSystem.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include "OutputText.h"
+#include "CommandOutput.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ const char* const kMasksDescription =
     "\"static const uint32_t glyph[32] =\" in a C file. With several, each block\n"
     "follows a comment line \"// PICTURE\" that names its input as given.\n"
     "\n"
-    "BMP files are read by maskcraft's own reader, other formats (PNG, GIF, JPEG, ...)\n"
-    "by Qt's image readers. Every PICTURE is read before OUTPUT is opened: when one\n"
-    "cannot be read, nothing is written.";
+    "BMP files are read by the BMP reader that both windows share, other formats\n"
+    "(PNG, GIF, JPEG, ...) by Qt's image readers. Every PICTURE is read before OUTPUT\n"
+    "is opened: when one cannot be read, nothing is written.";
 
 const char* const kRgb565Description =
     "Writes what panelcast's \"Create\" writes after \"LoadBMP\" of PICTURE: the picture\n"
@@ -73,8 +73,8 @@ const char* const kRgb565Description =
     "return alone, \" Trennzeichen \" after the 11616th value; and, like panelcast, the\n"
     "empty companion file OUTPUT_2 beside OUTPUT.\n"
     "\n"
-    "BMP files are read by panelcast's own reader, other formats (PNG, GIF, JPEG, ...)\n"
-    "by Qt's image readers.";
+    "BMP files are read by the BMP reader that both windows share, other formats\n"
+    "(PNG, GIF, JPEG, ...) by Qt's image readers.";
 
 QString VersionText() {
   return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
@@ -148,7 +148,7 @@ Invocation ReadMasks(const QStringList& arguments) {
   MasksJob job;
   job.pictures = parser.positionalArguments().mid(1);
   if (auto error = CheckPictures(job.pictures)) return *error;
-  const auto output = OutputOf(parser, OutputText::kStandardOutput);
+  const auto output = OutputOf(parser, CommandOutput::kStandardOutput);
   if (const auto* error = std::get_if<UsageError>(&output)) return *error;
   job.output = std::get<QString>(output);
   job.crlf = parser.isSet(kCrlf);

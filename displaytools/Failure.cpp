@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ReportText.h"
+#include "masks/ReportText.h"
 
 Failure Failure::FromBmpError(const bmp::Error& error) {
   return Failure(ReportText(bmp::ErrorMessage(error)));

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "BmpError.h"
-#include "RunTimeError.h"
+#include "bmp/BmpError.h"
+#include "safe_output/RunTimeError.h"
 
 // Why a command failed, in the words the windows use: maskcraft's messages with the
 // full stop of its report, panelcast's numbered errors as "error N: text".
@@ -12,7 +12,6 @@ class Failure {
   static Failure FromBmpError(const bmp::Error& error);
   static Failure FromRunTimeError(const RunTimeError& error);
 
-  const std::string& Text() const { return text_; }
   // What goes to standard error: "displaytools: " and the text on one line, line
   // breaks inside it turned into blanks.
   std::string Line() const;

@@ -1,7 +1,15 @@
 #include "MasksCommand.h"
 
-#include "MaskPicture.h"
-#include "OutputText.h"
+#include "CommandOutput.h"
+#include "masks/RowMaskEncoder.h"
+#include "picture/ReadPicture.h"
+
+namespace {
+
+// The encoder reads the top-left 32 x 32 pixels; nothing beyond them is decoded.
+constexpr bmp::Region kEncodedCorner{kMaskSize, kMaskSize};
+
+}  // namespace
 
 std::variant<std::string, Failure> MasksCommand::Compose() const {
   const std::string lineEnd = job_.crlf ? "\r\n" : "\n";
@@ -10,12 +18,13 @@ std::variant<std::string, Failure> MasksCommand::Compose() const {
   const bool named = job_.pictures.size() > 1;
   std::string text;
   for (const QString& path : job_.pictures) {
-    const auto picture = MaskPicture::Read(path);
-    if (const auto* error = std::get_if<bmp::Error>(&picture)) {
-      return Failure::FromBmpError(*error);
+    // A file that no other reader takes gets maskcraft's lines or maskcraft's error.
+    const auto picture = ReadPicture(path, kEncodedCorner, Unrecognised::kReadAsBmp);
+    if (const auto* error = std::get_if<PictureError>(&picture)) {
+      return Failure::FromBmpError(error->bmp);
     }
     if (named) text += "// " + path.toStdString() + lineEnd;
-    for (const std::string& line : std::get<MaskPicture>(picture).RowMasks()) {
+    for (const std::string& line : EncodeRowMasks(std::get<PictureCorner>(picture))) {
       text += line + lineEnd;
     }
   }
@@ -25,7 +34,7 @@ std::variant<std::string, Failure> MasksCommand::Compose() const {
 std::optional<Failure> MasksCommand::Run() const {
   const auto text = Compose();
   if (const auto* failure = std::get_if<Failure>(&text)) return *failure;
-  if (auto error = OutputText::Write(job_.output, std::get<std::string>(text))) {
+  if (auto error = CommandOutput(job_.output).WriteText(std::get<std::string>(text))) {
     return Failure::FromRunTimeError(*error);
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "MasksCommand.h"
 #include "Rgb565Command.h"
+#include "picture/ReadPicture.h"
 
 namespace {
 
@@ -45,5 +46,6 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("displaytools"));
   QCoreApplication::setApplicationVersion(QStringLiteral(DISPLAYTOOLS_VERSION));
+  SetPictureMemoryLimit();
   return std::visit(Perform{}, CommandLine::Read(QCoreApplication::arguments()));
 }

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "ModalBox.h"
-#include "ReportText.h"
+#include "masks/ReportText.h"
+#include "qtbridge/ModalBox.h"
 
 QString ApplicationTitle(const QString& programPath) {
   const QString name = QFileInfo(programPath).completeBaseName();

@@ -10,15 +10,14 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QTextCursor>
 
-#include "BitmapImage.h"
-#include "BitmapPixels.h"
-#include "BmpReader.h"
 #include "ExceptionReport.h"
-#include "FilePath.h"
-#include "RowMaskEncoder.h"
+#include "bmp/BitmapPixels.h"
+#include "bmp/BmpReader.h"
+#include "masks/RowMaskEncoder.h"
+#include "qtbridge/BitmapImage.h"
+#include "qtbridge/FilePath.h"
 #include "ui_Main.h"
 
 namespace {
@@ -30,17 +29,7 @@ constexpr QPoint kDesignedPosition(382, 217);
 // reads; nothing beyond them is ever shown or read, so nothing more is decoded.
 constexpr bmp::Region kPreviewRegion{62, 62};
 
-// Qt's own file dialog reads and writes its history, folder and view state in the
-// user's settings. The program keeps no settings, so Qt's user settings are sent
-// to a place that can never hold a file: nothing is read, nothing is written.
-void KeepNoDialogSettings() {
-  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
-  }
-}
-
 QFileDialog* MakeBitmapsDialog(QWidget* parent) {
-  KeepNoDialogSettings();
   auto* dialog = new QFileDialog(parent);
   dialog->setObjectName("SelBitmapsDialog");
   dialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -2,10 +2,12 @@
 
 #include "ExceptionReport.h"
 #include "Main.h"
-#include "ProgramIcon.h"
+#include "NoSettings.h"
+#include "qtbridge/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  KeepNoSettings();
   QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
   QApplication::setWindowIcon(ProgramIcon(QStringLiteral(":/maskcraft.ico")));
   TForm1 form;

@@ -1,13 +1,15 @@
 #include "LC_Generator.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QPalette>
 
-#include "FilePath.h"
-#include "ImageArea.h"
-#include "ModalBox.h"
-#include "PictureLoader.h"
 #include "RunTimeErrorBox.h"
-#include "WriteRgb565Stream.h"
+#include "picture/PictureLoader.h"
+#include "qtbridge/FilePath.h"
+#include "qtbridge/ImageArea.h"
+#include "qtbridge/ModalBox.h"
+#include "rgb565/WriteRgb565Stream.h"
 #include "ui_LC_Generator.h"
 
 namespace {
@@ -23,6 +25,7 @@ LC_Generator::LC_Generator(const QString& defaultFolder, QWidget* parent)
   ui_->setupUi(this);
   ui_->BMP_File->setText(InitialPath(defaultFolder, QStringLiteral("sun_flower.bmp")));
   ui_->BIN_File->setText(InitialPath(defaultFolder, QStringLiteral("sunflower.c")));
+  ShowButtonFaceBehindPicture();
   connect(ui_->Load_BMP, &QPushButton::clicked, this, &LC_Generator::Load_BMP_Click);
   connect(ui_->Command1, &QPushButton::clicked, this, &LC_Generator::Command1_Click);
   Form_load();
@@ -31,6 +34,19 @@ LC_Generator::LC_Generator(const QString& defaultFolder, QWidget* parent)
 LC_Generator::~LC_Generator() = default;
 
 void LC_Generator::Form_load() {}
+
+// The picture area shows the style's button face where the picture does not reach,
+// so a new palette or style repaints it.
+void LC_Generator::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+    ShowButtonFaceBehindPicture();
+  }
+  QWidget::changeEvent(event);
+}
+
+void LC_Generator::ShowButtonFaceBehindPicture() {
+  ui_->Picture1->SetBackground(palette().color(QPalette::Button));
+}
 
 // A failed load keeps the picture that was shown before.
 void LC_Generator::Load_BMP_Click() {

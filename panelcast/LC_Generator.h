@@ -24,11 +24,15 @@ class LC_Generator : public QWidget {
   // Kept for the form's load event, which has nothing to do.
   void Form_load();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private slots:
   void Load_BMP_Click();
   void Command1_Click();
 
  private:
+  void ShowButtonFaceBehindPicture();
   void ShowDone();
 
   std::unique_ptr<Ui::LC_Generator> ui_;

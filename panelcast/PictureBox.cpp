@@ -1,10 +1,8 @@
 #include "PictureBox.h"
 
-#include <QEvent>
 #include <QPainter>
-#include <QPalette>
 
-#include "DisplayArea.h"
+#include "picture/DisplayArea.h"
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setFixedSize(kDisplayWidth, kDisplayHeight);
@@ -16,20 +14,17 @@ void PictureBox::SetPicture(const QImage& picture) {
   Compose();
 }
 
+void PictureBox::SetBackground(QColor background) {
+  background_ = background;
+  Compose();
+}
+
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.drawImage(0, 0, content_);
 }
 
-// The background follows the style's button face, so a new palette redraws it.
-void PictureBox::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-    Compose();
-  }
-  QWidget::changeEvent(event);
-}
-
 void PictureBox::Compose() {
-  content_ = ComposeDisplayArea(picture_, palette().color(QPalette::Button));
+  content_ = ComposeDisplayArea(picture_, background_);
   update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -15,17 +16,19 @@ class PictureBox : public QWidget {
   // Shows picture unscaled at the top-left corner over the background; what
   // lies beyond the edges is cut off. A null image shows the background only.
   void SetPicture(const QImage& picture);
+  // The colour where the picture does not reach.
+  void SetBackground(QColor background);
 
   // Exactly what the area shows, one pixel per pixel of the area.
   const QImage& Content() const { return content_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void Compose();
 
   QImage picture_;
+  QColor background_;
   QImage content_;
 };

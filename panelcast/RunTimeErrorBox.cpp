@@ -1,6 +1,6 @@
 #include "RunTimeErrorBox.h"
 
-#include "ModalBox.h"
+#include "qtbridge/ModalBox.h"
 
 void ShowRunTimeError(QWidget* parent, const RunTimeError& error) {
   ShowModalBox(parent, QMessageBox::Critical,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunTimeError.h"
+#include "safe_output/RunTimeError.h"
 
 class QWidget;
 

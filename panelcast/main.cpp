@@ -2,12 +2,14 @@
 #include <QFileInfo>
 
 #include "LC_Generator.h"
-#include "ProgramIcon.h"
+#include "picture/ReadPicture.h"
+#include "qtbridge/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   app.setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   app.setWindowIcon(ProgramIcon(QStringLiteral(":/panelcast.ico")));
+  SetPictureMemoryLimit();
   LC_Generator window;
   window.show();
   return app.exec();

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "BmpReader.h"
+#include "bmp/BmpReader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BmpBuilder.h"
-#include "BmpReader.h"
+#include "bmp/BmpReader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BmpBuilder.h"
-#include "BmpReader.h"
+#include "bmp/BmpReader.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "BmpBuilder.h"
-#include "BmpReader.h"
-#include "PathText.h"
 #include "TempFolder.h"
+#include "bmp/BmpReader.h"
+#include "common/PathText.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ExpectedOutput.h"
-#include "PathText.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
+#include "common/PathText.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <QImageReader>
 
-#include "BitmapPixels.h"
-#include "BmpReader.h"
-#include "DisplayArea.h"
-#include "ImageArea.h"
-#include "PictureLoader.h"
-#include "RowMaskEncoder.h"
-#include "WriteRgb565Stream.h"
+#include "bmp/BitmapPixels.h"
+#include "bmp/BmpReader.h"
+#include "masks/RowMaskEncoder.h"
+#include "picture/DisplayArea.h"
+#include "picture/PictureLoader.h"
+#include "qtbridge/ImageArea.h"
+#include "rgb565/WriteRgb565Stream.h"
 
 namespace {
 

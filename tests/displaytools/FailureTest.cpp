@@ -11,9 +11,9 @@
 
 #include "BmpBuilder.h"
 #include "NamedColors.h"
-#include "PathText.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
+#include "common/PathText.h"
 
 namespace fs = std::filesystem;
 

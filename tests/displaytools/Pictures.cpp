@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "PathText.h"
+#include "common/PathText.h"
 
 namespace fs = std::filesystem;
 

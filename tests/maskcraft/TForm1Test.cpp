@@ -14,13 +14,14 @@
 #include <sys/stat.h>
 #endif
 
-#include "Bitmap.h"
 #include "BmpBuilder.h"
 #include "ExceptionReport.h"
-#include "FilePath.h"
 #include "Main.h"
 #include "ModalCatcher.h"
 #include "NamedColors.h"
+#include "NoSettings.h"
+#include "bmp/Bitmap.h"
+#include "qtbridge/FilePath.h"
 
 namespace {
 
@@ -402,6 +403,7 @@ int main(int argc, char* argv[]) {
   gSettingsFolder = settingsFolder.path();
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(gSettingsFolder));
   QApplication application(argc, argv);
+  KeepNoSettings();  // as the program's main does
   TForm1Test test;
   return QTest::qExec(&test, argc, argv);
 }

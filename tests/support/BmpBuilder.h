@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ColorRef.h"
+#include "common/ColorRef.h"
 
 // Writes small BMP files for tests, field by field, so that each case can
 // bend exactly one value.

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "PixelSource.h"
+#include "common/PixelSource.h"
 
 // A picture of width x height whose colours come from a function of the position;
 // outside it, the invalid colour.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorRef.h"
+#include "common/ColorRef.h"
 
 // The colours tests draw with, as COLORREF values (0x00BBGGRR).
 inline constexpr COLORREF kBlack = MakeColorRef(0, 0, 0);

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "PathText.h"
+#include "common/PathText.h"
 
 // A fresh folder under the system's temporary folder, removed with all it holds.
 class TempFolder {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string_view>
+
+#include "common/PixelSource.h"
+#include "rgb565/WriteRgb565Stream.h"
+#include "safe_output/RunTimeError.h"
+
+// Where a command's text goes, as -o names it: standard output for "-", else a file
+// that takes the place of an earlier one only once it is complete, so that a failure
+// leaves the earlier file as it was. Both commands write through it.
+class CommandOutput {
+ public:
+  static inline const QString kStandardOutput = QStringLiteral("-");
+
+  explicit CommandOutput(QString name) : name_(std::move(name)) {}
+
+  // Writes all of text.
+  [[nodiscard]] std::optional<RunTimeError> WriteText(std::string_view text) const;
+  // Writes area's RGB565 text as panelcast's "Create" does; beside a file also the
+  // companion, unless companion says not to.
+  [[nodiscard]] std::optional<RunTimeError> WriteRgb565(const PictureArea& area,
+                                                        Companion companion) const;
+
+ private:
+  bool IsStandardOutput() const { return name_ == kStandardOutput; }
+
+  QString name_;
+};

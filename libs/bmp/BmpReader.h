@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "bmp/Bitmap.h"
+#include "bmp/BmpError.h"
+#include "bmp/Region.h"
+
+namespace bmp {
+
+// A region that holds more than this many pixels once cut to the picture is
+// refused before anything is allocated (8192 x 8192, 256 MiB of decoded
+// pixels). The picture itself may be of any size its header can state.
+inline constexpr std::int64_t kMaxRegionPixels = std::int64_t{1} << 26;
+
+struct LoadResult {
+  Bitmap bitmap;               // meaningful only when error is empty
+  std::optional<Error> error;  // why the load failed
+  bool Ok() const { return !error.has_value(); }
+};
+
+// Decodes the bytes of a whole BMP file, keeping the pixels of region only.
+// Zero bytes give a Bitmap without pixels.
+LoadResult DecodeBmp(std::span<const std::uint8_t> bytes, Region region = kWholePicture);
+
+// Loads the BMP file at path, reading from it only what region needs and what
+// proves the file sound. Anything but a regular file is kCannotOpenFile.
+LoadResult LoadBmpFile(const std::filesystem::path& path, Region region = kWholePicture);
+
+}  // namespace bmp

@@ -1,0 +1,125 @@
+#include "safe_output/TextFile.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
+
+}  // namespace
+
+TextFile::TextFile(std::string description, FileSystem& files)
+    : description_(std::move(description)), files_(&files) {}
+
+TextFile::~TextFile() { Discard(); }
+
+std::optional<RunTimeError> TextFile::Create(const std::filesystem::path& path) {
+  return Open(path, FileSystem::CreateMode::kReplace);
+}
+
+std::optional<RunTimeError> TextFile::CreateNew(const std::filesystem::path& path) {
+  return Open(path, FileSystem::CreateMode::kNew);
+}
+
+std::optional<RunTimeError> TextFile::Open(const std::filesystem::path& path,
+                                           FileSystem::CreateMode mode) {
+  Discard();
+  if (const std::error_code error = files_->Create(path, mode, handle_)) {
+    handle_ = FileSystem::kNoHandle;
+    // Opening for writing fails so only for a pipe that no program reads from (or a
+    // device that is not there); the title alone would leave the user guessing.
+    const char* why =
+        error == std::errc::no_such_device_or_address ? ", nothing reads from it" : "";
+    return RunTimeErrorFromErrorCode(error, "cannot create " + description_ + why);
+  }
+  ownsHandle_ = true;
+  return std::nullopt;
+}
+
+void TextFile::Attach(FileSystem::Handle handle) {
+  Discard();
+  handle_ = handle;
+  ownsHandle_ = false;
+}
+
+std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
+  if (!IsOpen()) {
+    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
+                            "cannot write " + description_ + ", not open");
+  }
+  if (!buffer_) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    capacity_ = kBufferSize;
+  }
+  if (auto error = Flush()) {
+    return error;
+  }
+  if (text.size() > capacity_) {
+    return WriteOut(text);
+  }
+  return Write(text);
+}
+
+std::optional<RunTimeError> TextFile::Flush() {
+  if (error_) {
+    return error_;
+  }
+  const std::size_t used = std::exchange(used_, 0);
+  return WriteOut(std::string_view(buffer_.get(), used));
+}
+
+std::optional<RunTimeError> TextFile::WriteOut(std::string_view bytes) {
+  if (error_) {
+    return error_;
+  }
+  if (bytes.empty()) {
+    return std::nullopt;
+  }
+  if (const std::error_code error = files_->Write(handle_, bytes)) {
+    error_ = RunTimeErrorFromErrorCode(error, "cannot write " + description_);
+    capacity_ = 0;  // sends every later write to the slow path, which reports error_
+  }
+  return error_;
+}
+
+std::optional<RunTimeError> TextFile::Sync() {
+  if (!IsOpen()) {
+    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
+                            "cannot write " + description_ + ", not open");
+  }
+  if (auto error = buffer_ ? Flush() : error_) {
+    return error;
+  }
+  if (const std::error_code error = files_->Sync(handle_)) {
+    error_ = RunTimeErrorFromErrorCode(error, "cannot write " + description_);
+    capacity_ = 0;
+  }
+  return error_;
+}
+
+std::optional<RunTimeError> TextFile::Close() {
+  if (!IsOpen()) {
+    return std::nullopt;
+  }
+  std::optional<RunTimeError> error = buffer_ ? Flush() : error_;
+  if (ownsHandle_) {
+    const std::error_code closed = files_->Close(std::exchange(handle_, FileSystem::kNoHandle));
+    if (closed && !error) {
+      error = RunTimeErrorFromErrorCode(closed, "cannot close " + description_);
+    }
+  }
+  Discard();
+  return error;
+}
+
+void TextFile::Discard() {
+  if (IsOpen() && ownsHandle_) {
+    files_->Close(handle_);
+  }
+  handle_ = FileSystem::kNoHandle;
+  ownsHandle_ = false;
+  buffer_.reset();
+  capacity_ = 0;
+  used_ = 0;
+  error_.reset();
+}

@@ -1,5 +1,0 @@
-#include "SplitColor.h"
-
-RgbTriple SplitColor(const COLORREF& color) {
-  return RgbTriple{RedOf(color), GreenOf(color), BlueOf(color)};
-}

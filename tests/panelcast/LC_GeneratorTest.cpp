@@ -1,0 +1,463 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include "LC_Generator.h"
+#include "ModalCatcher.h"
+#include "PictureBox.h"
+#include "Rgb565Text.h"
+#include "qtbridge/ColorBridge.h"
+#include "qtbridge/ImageArea.h"
+
+namespace {
+
+constexpr int kAreaWidth = 132;
+constexpr int kAreaHeight = 176;
+
+struct Controls {
+  PictureBox* picture = nullptr;
+  QPushButton* create = nullptr;
+  QPushButton* load = nullptr;
+  QLineEdit* input = nullptr;
+  QLineEdit* output = nullptr;
+};
+
+Controls FindControls(const QWidget& window) {
+  return {window.findChild<PictureBox*>("Picture1"), window.findChild<QPushButton*>("Command1"),
+          window.findChild<QPushButton*>("Load_BMP"), window.findChild<QLineEdit*>("BMP_File"),
+          window.findChild<QLineEdit*>("BIN_File")};
+}
+
+// Every pixel different from its neighbours in each channel, so a wrong scan
+// order, a shift or a swapped channel shows in the output.
+QImage Pattern(QSize size, int seed) {
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      image.setPixel(
+          x, y,
+          qRgb((x * 7 + seed) & 0xFF, (y * 5 + seed * 3) & 0xFF, (x * 3 + y * 11 + seed) & 0xFF));
+    }
+  }
+  return image;
+}
+
+QString SavePicture(const QTemporaryDir& dir, const QString& name, const QImage& image) {
+  const QString path = dir.filePath(name);
+  return image.save(path) ? path : QString();
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return {};
+  return path;
+}
+
+// The CRC-32 that PNG puts after every chunk.
+quint32 PngCrc(const QByteArray& bytes) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char byte : bytes) {
+    crc ^= static_cast<quint8>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray BigEndian(quint32 value) {
+  QByteArray bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (24 - 8 * i));
+  return bytes;
+}
+
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
+  return BigEndian(static_cast<quint32>(data.size())) + type + data +
+         BigEndian(PngCrc(type + data));
+}
+
+// A PNG file that declares width x height pixels but holds none of them.
+QByteArray PngHeaderOnly(quint32 width, quint32 height) {
+  // 8 bits a channel, RGB, no interlace.
+  const QByteArray header = BigEndian(width) + BigEndian(height) + QByteArray("\x08\x02\0\0\0", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", {}) +
+         PngChunk("IEND", {});
+}
+
+// A named pipe that no program opens: opening it for reading or writing the usual way
+// would wait for the other end forever. Empty when it could not be made.
+QString MakeFifo(const QTemporaryDir& dir, const QString& name) {
+#ifdef Q_OS_UNIX
+  const QString path = dir.filePath(name);
+  return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+#else
+  Q_UNUSED(dir);
+  Q_UNUSED(name);
+  return {};
+#endif
+}
+
+// Every name in the folder, hidden files, pipes and devices included.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QColor Background(const PictureBox& box) { return box.palette().color(QPalette::Button); }
+
+// What the area must show: the picture unscaled at the top-left corner, cut at
+// the edges, the background wherever it does not reach.
+QImage ExpectedArea(const QImage& picture, QColor background) {
+  QImage area(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kAreaHeight; ++y) {
+    for (int x = 0; x < kAreaWidth; ++x) {
+      const bool covered = x < picture.width() && y < picture.height();
+      area.setPixel(x, y, covered ? picture.pixel(x, y) : background.rgb());
+    }
+  }
+  return area;
+}
+
+// The area as "Create" reads it.
+QImage AreaAsRead(const PictureBox& box) {
+  const ImageArea read(box.Content());
+  QImage area(read.Width(), read.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < read.Height(); ++y) {
+    for (int x = 0; x < read.Width(); ++x) area.setPixel(x, y, ToQRgb(read.ColorAt(x, y)));
+  }
+  return area;
+}
+
+QImage AreaOnScreen(PictureBox& box) {
+  return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Clicks button and answers the one message box that the click must show.
+void ClickAnsweringOneBox(QPushButton* button, SeenMessage& seen) {
+  ModalCatcher catcher([&seen](QWidget* modal) { RecordAndClose(modal, seen); });
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTRY_COMPARE(seen.count, 1);
+}
+
+}  // namespace
+
+class LC_GeneratorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void controlsStayWhereTheLayoutPutsThem_data();
+  void controlsStayWhereTheLayoutPutsThem();
+  void startsWithTitleSizeInitialPathsAndBackground();
+  void defaultPathsAreAbsolute();
+  void tabMovesFocusInLayoutOrder();
+  void createWritesTheAreaAsShown_data();
+  void createWritesTheAreaAsShown();
+  void failedLoadIsReportedAndChangesNothing_data();
+  void failedLoadIsReportedAndChangesNothing();
+  void failedCreateIsReportedAndLeavesFilesAlone_data();
+  void failedCreateIsReportedAndLeavesFilesAlone();
+  void editedOutputPathTakesTheNextOutput();
+  void aFolderNamedInAnyScriptIsReadAndWritten();
+
+ private:
+  void LoadFrom(const QString& path);
+  void CreateTo(const QString& path);
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<LC_Generator> window_;
+  Controls controls_;
+};
+
+void LC_GeneratorTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  window_ = std::make_unique<LC_Generator>(dir_->path());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  controls_ = FindControls(*window_);
+  QVERIFY(controls_.picture && controls_.create && controls_.load && controls_.input &&
+          controls_.output);
+}
+
+void LC_GeneratorTest::cleanup() {
+  window_.reset();
+  dir_.reset();
+}
+
+// A load that must succeed: no box may show.
+void LC_GeneratorTest::LoadFrom(const QString& path) {
+  controls_.input->setText(path);
+  SeenMessage seen;
+  ModalCatcher catcher([&seen](QWidget* modal) { RecordAndClose(modal, seen); });
+  QTest::mouseClick(controls_.load, Qt::LeftButton);
+  QVERIFY2(seen.count == 0, qPrintable(seen.text));
+}
+
+// A run that must succeed: exactly the "Done" box shows.
+void LC_GeneratorTest::CreateTo(const QString& path) {
+  controls_.output->setText(path);
+  SeenMessage box;
+  ClickAnsweringOneBox(controls_.create, box);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(box.text, QStringLiteral("Done"));
+  QCOMPARE(box.title, QCoreApplication::applicationName());
+  QCOMPARE(box.icon, QMessageBox::NoIcon);
+  QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void LC_GeneratorTest::controlsStayWhereTheLayoutPutsThem_data() {
+  QTest::addColumn<QString>("className");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("Picture1") << "PictureBox" << QRect(24, 17, 132, 176) << QString();
+  QTest::newRow("Command1") << "QPushButton" << QRect(16, 257, 113, 33) << "Create";
+  QTest::newRow("Load_BMP") << "QPushButton" << QRect(15, 216, 113, 33) << "LoadBMP";
+  QTest::newRow("BMP_File") << "QLineEdit" << QRect(136, 222, 449, 19) << QString();
+  QTest::newRow("BIN_File") << "QLineEdit" << QRect(136, 263, 449, 19) << QString();
+}
+
+void LC_GeneratorTest::controlsStayWhereTheLayoutPutsThem() {
+  QFETCH(QString, className);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+  auto* control = window_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(control);
+  QCOMPARE(control->metaObject()->className(), className);
+  QCOMPARE(control->geometry(), geometry);
+  if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+
+  window_->resize(900, 600);
+  QTRY_COMPARE(window_->size(), QSize(900, 600));
+  QCOMPARE(control->geometry(), geometry);
+}
+
+void LC_GeneratorTest::startsWithTitleSizeInitialPathsAndBackground() {
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vela_Creator"));
+  QCOMPARE(window_->size(), QSize(609, 306));
+  QCOMPARE(controls_.input->text(), QDir::toNativeSeparators(dir_->filePath("sun_flower.bmp")));
+  QCOMPARE(controls_.output->text(), QDir::toNativeSeparators(dir_->filePath("sunflower.c")));
+
+  const QImage background = ExpectedArea(QImage(), Background(*controls_.picture));
+  QCOMPARE(AreaAsRead(*controls_.picture), background);
+  QCOMPARE(AreaOnScreen(*controls_.picture), background);
+  const ImageArea read(controls_.picture->Content());
+  QCOMPARE(read.ColorAt(-1, 0), kInvalidColor);
+  QCOMPARE(read.ColorAt(0, kAreaHeight), kInvalidColor);
+}
+
+void LC_GeneratorTest::defaultPathsAreAbsolute() {
+  const LC_Generator window;
+  const Controls controls = FindControls(window);
+  QVERIFY(QDir::isAbsolutePath(controls.input->text()));
+  QVERIFY(QDir::isAbsolutePath(controls.output->text()));
+  QVERIFY(controls.input->text().endsWith(QDir::separator() + QStringLiteral("sun_flower.bmp")));
+  QVERIFY(controls.output->text().endsWith(QDir::separator() + QStringLiteral("sunflower.c")));
+}
+
+void LC_GeneratorTest::tabMovesFocusInLayoutOrder() {
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  controls_.picture->setFocus(Qt::OtherFocusReason);
+  QTRY_COMPARE(QApplication::focusWidget(), controls_.picture);
+  const QList<QWidget*> order = {controls_.create, controls_.load, controls_.input,
+                                 controls_.output, controls_.picture};
+  for (QWidget* next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), next);
+  }
+}
+
+void LC_GeneratorTest::createWritesTheAreaAsShown_data() {
+  QTest::addColumn<bool>("loadFirst");
+  QTest::addColumn<bool>("fullPictureBefore");
+  QTest::addColumn<QSize>("pictureSize");
+  QTest::addColumn<QString>("fileName");
+  // An invalid size stands for an emptied input box.
+  QTest::newRow("no load: background only") << false << false << QSize() << QString();
+  QTest::newRow("empty input path: background only") << true << true << QSize() << QString();
+  QTest::newRow("BMP of the area's size") << true << false << QSize(132, 176) << "exact.bmp";
+  QTest::newRow("larger BMP is cut") << true << false << QSize(200, 250) << "large.bmp";
+  QTest::newRow("smaller BMP replaces a full one") << true << true << QSize(50, 60) << "small.bmp";
+  QTest::newRow("PNG of the area's size") << true << false << QSize(132, 176) << "exact.png";
+  QTest::newRow("larger PNG is cut") << true << false << QSize(300, 200) << "wide.png";
+  QTest::newRow("smaller PNG") << true << true << QSize(40, 190) << "narrow.png";
+}
+
+void LC_GeneratorTest::createWritesTheAreaAsShown() {
+  QFETCH(bool, loadFirst);
+  QFETCH(bool, fullPictureBefore);
+  QFETCH(QSize, pictureSize);
+  QFETCH(QString, fileName);
+
+  if (fullPictureBefore) {
+    LoadFrom(SavePicture(*dir_, "before.bmp", Pattern(QSize(kAreaWidth, kAreaHeight), 99)));
+    if (QTest::currentTestFailed()) return;
+  }
+  const QImage picture = pictureSize.isValid() ? Pattern(pictureSize, 5) : QImage();
+  if (loadFirst) {
+    LoadFrom(picture.isNull() ? QString() : SavePicture(*dir_, fileName, picture));
+    if (QTest::currentTestFailed()) return;
+  }
+  const QString outputPath = dir_->filePath("out.c");
+  CreateTo(outputPath);
+  if (QTest::currentTestFailed()) return;
+
+  const QImage expected = ExpectedArea(picture, Background(*controls_.picture));
+  QCOMPARE(AreaOnScreen(*controls_.picture), expected);
+  QCOMPARE(ReadFile(outputPath), Rgb565Text(expected));
+  QVERIFY(QFile::exists(outputPath + "_2"));
+}
+
+void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing_data() {
+  QTest::addColumn<QString>("badName");
+  QTest::addColumn<QByteArray>("content");  // empty: the name is not created
+  QTest::addColumn<bool>("namedPipe");      // the name is made a pipe that nobody writes
+  QTest::addColumn<int>("number");
+  QTest::newRow("missing file") << "missing.bmp" << QByteArray() << false << 53;
+  QTest::newRow("folder") << "." << QByteArray() << false << 75;
+  QTest::newRow("named pipe") << "pipe.bmp" << QByteArray() << true << 75;
+  QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << false << 481;
+  QTest::newRow("broken BMP") << "broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 13) << false
+                              << 481;
+  QTest::newRow("PNG beyond 16384 x 16384")
+      << "huge.png" << PngHeaderOnly(16385, 16384) << false << 7;
+}
+
+void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
+  QFETCH(QString, badName);
+  QFETCH(QByteArray, content);
+  QFETCH(bool, namedPipe);
+  QFETCH(int, number);
+
+  const QImage picture = Pattern(QSize(kAreaWidth, kAreaHeight), 42);
+  LoadFrom(SavePicture(*dir_, "good.bmp", picture));
+  if (QTest::currentTestFailed()) return;
+  QString badPath = dir_->filePath(badName);
+  if (namedPipe) {
+#ifndef Q_OS_UNIX
+    QSKIP("no named pipes here");
+#endif
+    badPath = MakeFifo(*dir_, badName);
+    QVERIFY(!badPath.isEmpty());
+  } else if (!content.isEmpty()) {
+    badPath = WriteFile(*dir_, badName, content);
+  }
+  controls_.input->setText(badPath);
+
+  SeenMessage box;
+  ClickAnsweringOneBox(controls_.load, box);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(box.icon, QMessageBox::Critical);
+  QCOMPARE(box.title, QCoreApplication::applicationName());
+  QVERIFY2(box.text.startsWith(QStringLiteral("Run-time error '%1':\n\n").arg(number)),
+           qPrintable(box.text));
+
+  QVERIFY(window_->isVisible());
+  QCOMPARE(controls_.input->text(), badPath);
+  CreateTo(dir_->filePath("out.c"));
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(ReadFile(dir_->filePath("out.c")),
+           Rgb565Text(ExpectedArea(picture, Background(*controls_.picture))));
+}
+
+void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone_data() {
+  QTest::addColumn<QString>("outputName");
+  QTest::addColumn<QString>("blockingFolder");  // made before the run
+  QTest::addColumn<bool>("outputIsPipe");       // made a pipe that nobody reads
+  QTest::newRow("missing folder") << "missing/out.c" << QString() << false;
+  QTest::newRow("companion name taken by a folder") << "out.c"
+                                                    << "out.c_2" << false;
+  QTest::newRow("pipe without a reader") << "out.c" << QString() << true;
+}
+
+void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
+  QFETCH(QString, outputName);
+  QFETCH(QString, blockingFolder);
+  QFETCH(bool, outputIsPipe);
+  const QString outputPath = dir_->filePath(outputName);
+  const QByteArray previous("an earlier output");
+  if (!blockingFolder.isEmpty()) {
+    QVERIFY(QDir(dir_->path()).mkdir(blockingFolder));
+    QVERIFY(!WriteFile(*dir_, outputName, previous).isEmpty());
+  }
+  if (outputIsPipe) {
+#ifndef Q_OS_UNIX
+    QSKIP("no named pipes here");
+#endif
+    QVERIFY(!MakeFifo(*dir_, outputName).isEmpty());
+  }
+  const QStringList entriesBefore = Entries(dir_->path());
+  controls_.output->setText(outputPath);
+
+  SeenMessage box;
+  ClickAnsweringOneBox(controls_.create, box);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(box.icon, QMessageBox::Critical);
+  QCOMPARE(box.title, QCoreApplication::applicationName());
+  static const QRegularExpression report("^Run-time error '\\d+':\n\n.+");
+  QVERIFY2(report.match(box.text).hasMatch(), qPrintable(box.text));
+
+  QVERIFY(window_->isVisible());
+  QCOMPARE(controls_.output->text(), outputPath);
+  QCOMPARE(Entries(dir_->path()), entriesBefore);
+  if (outputIsPipe) {
+    QVERIFY(QFileInfo::exists(outputPath) && !QFileInfo(outputPath).isFile());
+  } else if (blockingFolder.isEmpty()) {
+    QVERIFY(!QFileInfo::exists(QFileInfo(outputPath).path()));
+  } else {
+    QCOMPARE(ReadFile(outputPath), previous);
+  }
+  CreateTo(dir_->filePath("later.c"));
+}
+
+void LC_GeneratorTest::editedOutputPathTakesTheNextOutput() {
+  const QByteArray expected = Rgb565Text(ExpectedArea(QImage(), Background(*controls_.picture)));
+  CreateTo(dir_->filePath("first.c"));
+  if (QTest::currentTestFailed()) return;
+
+  const QString secondPath = dir_->filePath("second.c");
+  controls_.output->clear();
+  QTest::keyClicks(controls_.output, secondPath);
+  QCOMPARE(controls_.output->text(), secondPath);
+  SeenMessage box;
+  ClickAnsweringOneBox(controls_.create, box);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(box.text, QStringLiteral("Done"));
+  QCOMPARE(ReadFile(secondPath), expected);
+  QCOMPARE(ReadFile(dir_->filePath("first.c")), expected);
+}
+
+// Names outside any 8-bit code page, which Windows would lose on the way through one.
+void LC_GeneratorTest::aFolderNamedInAnyScriptIsReadAndWritten() {
+  const QString folder = dir_->filePath(QStringLiteral("Привет 🌻"));
+  QVERIFY(QDir().mkpath(folder));
+  const QImage picture = Pattern(QSize(kAreaWidth, kAreaHeight), 7);
+  const QString input = folder + QStringLiteral("/подсолнух.bmp");
+  QVERIFY(picture.save(input));
+  LoadFrom(input);
+  if (QTest::currentTestFailed()) return;
+  const QString output = folder + QStringLiteral("/вывод.c");
+  CreateTo(output);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(ReadFile(output), Rgb565Text(ExpectedArea(picture, Background(*controls_.picture))));
+  QCOMPARE(ReadFile(output + "_2"), QByteArray());
+}
+
+QTEST_MAIN(LC_GeneratorTest)
+#include "LC_GeneratorTest.moc"
