@@ -1,6 +1,10 @@
 #include "masks/RowMaskEncoder.h"
 
+#include <cstdint>
+
 #include "common/HexDigits.h"
+
+namespace {
 
 std::uint32_t RowMask(const PixelSource& source, int y) {
   std::uint32_t mask = 0;
@@ -18,6 +22,8 @@ std::string RowLine(std::uint32_t mask) {
   for (int bit = kMaskSize - 1; bit >= 0; --bit) line += ((mask >> bit) & 1u) ? '1' : '0';
   return line;
 }
+
+}  // namespace
 
 std::vector<std::string> EncodeRowMasks(const PixelSource& source) {
   std::vector<std::string> lines;

@@ -1,5 +1,7 @@
 #include "ByteReader.h"
 
+#include "LittleEndian.h"
+
 namespace bmp {
 
 std::size_t ByteReader::Remaining() const {
@@ -25,15 +27,13 @@ std::optional<std::uint8_t> ByteReader::ReadU8() {
 std::optional<std::uint16_t> ByteReader::ReadU16() {
   const auto taken = ReadBytes(2);
   if (!taken) return std::nullopt;
-  return static_cast<std::uint16_t>((*taken)[0] | ((*taken)[1] << 8));
+  return static_cast<std::uint16_t>(LoadLittleEndian(*taken));
 }
 
 std::optional<std::uint32_t> ByteReader::ReadU32() {
   const auto taken = ReadBytes(4);
   if (!taken) return std::nullopt;
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | (*taken)[static_cast<std::size_t>(i)];
-  return value;
+  return LoadLittleEndian(*taken);
 }
 
 std::optional<std::int32_t> ByteReader::ReadI32() {

@@ -17,7 +17,6 @@ class ByteReader {
 
   std::size_t Position() const { return position_; }
   std::size_t Remaining() const;
-  bool AtEnd() const { return Remaining() == 0; }
 
   std::optional<std::uint8_t> ReadU8();
   std::optional<std::uint16_t> ReadU16();

@@ -15,8 +15,6 @@ class ChannelMask {
   // Nothing when the mask's set bits are not one contiguous run.
   static std::optional<ChannelMask> FromMask(std::uint32_t mask);
 
-  std::uint32_t Mask() const { return mask_; }
-
   // The channel's value in pixel, scaled from its own width to 0..255 with
   // rounding, so that a full channel of any width reads 255.
   std::uint8_t Widen(std::uint32_t pixel) const;

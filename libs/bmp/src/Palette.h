@@ -18,8 +18,6 @@ class Palette {
   Palette() = default;
   explicit Palette(std::vector<COLORREF> colors) : colors_(std::move(colors)) {}
 
-  std::size_t Size() const { return colors_.size(); }
-
   // An index the table does not reach reads black, as damaged files may use one.
   COLORREF Color(std::uint32_t index) const {
     return index < colors_.size() ? colors_[index] : MakeColorRef(0, 0, 0);

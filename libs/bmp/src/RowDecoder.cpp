@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <span>
 
+#include "LittleEndian.h"
+
 namespace bmp {
 namespace {
 
@@ -28,16 +30,10 @@ void DecodeRgb24Row(Row row, Target target) {
   }
 }
 
-std::uint32_t LoadLittleEndian(const std::uint8_t* bytes, std::size_t count) {
-  std::uint32_t value = 0;
-  for (std::size_t i = count; i > 0; --i) value = (value << 8) | bytes[i - 1];
-  return value;
-}
-
 void DecodeMaskedRow(Row row, std::uint16_t bitCount, const PixelMasks& masks, Target target) {
   const std::size_t bytesPerPixel = bitCount / 8u;
   for (std::size_t x = 0; x < target.size(); ++x) {
-    target[x] = masks.Color(LoadLittleEndian(row.data() + x * bytesPerPixel, bytesPerPixel));
+    target[x] = masks.Color(LoadLittleEndian(row.subspan(x * bytesPerPixel, bytesPerPixel)));
   }
 }
 
