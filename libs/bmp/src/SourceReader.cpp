@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ByteReader.h"
+#include "LittleEndian.h"
 
 namespace bmp {
 
@@ -42,7 +42,7 @@ std::optional<std::uint8_t> SourceReader::ReadU8() {
 std::optional<std::uint32_t> SourceReader::ReadU32() {
   const auto taken = ReadBytes(4);
   if (!taken) return std::nullopt;
-  return ByteReader(*taken).ReadU32();
+  return LoadLittleEndian(*taken);
 }
 
 }  // namespace bmp
