@@ -78,7 +78,10 @@ const char* const kRgb565Description =
 
 QString VersionText() {
   return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
-         u'\n';
+         QStringLiteral(
+             "\n"
+             "Copyright (c) 2026 the displaytools maintainers\n"
+             "Released under the MIT licence, without any warranty.\n");
 }
 
 // Only the command is wanted here: every option is known, so that an option's value

@@ -1,5 +1,5 @@
 # The Windows download (`cpack` in the windows preset's build folder): one zip holding
-# one folder with the three programs, the sample pictures and a read-me. The programs
+# one folder with the three programs, the sample pictures, a read-me and the licence. The programs
 # need nothing else, and panelcast finds its sample beside itself, as it does when
 # started from the build folder.
 foreach(program maskcraft panelcast displaytools)
@@ -12,7 +12,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/maskcraft/resources/sample-glyph.bmp
         DESTINATION .)
 # Notepad before Windows 10 shows a file with bare line feeds as one line.
 configure_file(README-windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+        DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})

@@ -109,13 +109,16 @@ TEST(Help, GoesToStandardOutputWithStatusZero) {
   }
 }
 
-TEST(Version, IsTheProjectVersionOnStandardOutput) {
+TEST(Version, IsTheProjectVersionAndLicenceOnStandardOutput) {
   for (const char* option : {"--version", "-v"}) {
     SCOPED_TRACE(option);
     const ProgramRun run = RunDisplaytools({option});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(AsLines(run.out), "displaytools " DISPLAYTOOLS_VERSION "\n");
+    EXPECT_EQ(AsLines(run.out), "displaytools " DISPLAYTOOLS_VERSION
+                                "\n"
+                                "Copyright (c) 2026 the displaytools maintainers\n"
+                                "Released under the MIT licence, without any warranty.\n");
   }
 }
 
