@@ -111,150 +111,144 @@ std::string Junk(std::size_t size) {
   return junk;
 }
 
-struct CornerCase {
-  std::string name;
-  MakeFile file;
-  Unrecognised unrecognised;
-  int keptColumns;
-  int keptRows;
+// What a read must give: so many columns and rows of the pattern ...
+struct Kept {
+  int columns;
+  int rows;
 };
 
-void PrintTo(const CornerCase& c, std::ostream* out) { *out << c.name; }
-
-class ReadPictureCorner : public testing::TestWithParam<CornerCase> {};
-
-TEST_P(ReadPictureCorner, KeepsTheCornerCutToThePictureAndNoMore) {
-  const CornerCase& c = GetParam();
-  TempFolder folder;
-  const fs::path path = c.file(folder);
-  const auto read = ReadPicture(Q(path), kCorner, c.unrecognised);
-  const auto* error = std::get_if<PictureError>(&read);
-  ASSERT_EQ(error, nullptr) << static_cast<int>(error->fault) << " " << error->detail;
-  const auto& corner = std::get<PictureCorner>(read);
-
-  EXPECT_EQ(corner.Empty(), c.keptColumns == 0);
-  // One position beyond the corner on every side reads as outside the picture.
-  for (int y = -1; y <= kCorner.rows; ++y) {
-    for (int x = -1; x <= kCorner.columns; ++x) {
-      const bool kept = x >= 0 && y >= 0 && x < c.keptColumns && y < c.keptRows;
-      EXPECT_EQ(corner.ColorAt(x, y), kept ? PatternAt(x, y) : kInvalidColor)
-          << "(" << x << ", " << y << ")";
-    }
-  }
-  const QImage image = corner.Image();
-  EXPECT_EQ(image.size(), QSize(c.keptColumns, c.keptRows));
-  if (c.keptColumns > 0) {
-    EXPECT_EQ(image.pixel(0, 0),
-              qRgb(RedOf(PatternAt(0, 0)), GreenOf(PatternAt(0, 0)), BlueOf(PatternAt(0, 0))));
-  }
-}
-
-const CornerCase kCornerCases[] = {
-    {"BmpLargerThanTheCorner", Bmp("large.bmp", 5, 4), Unrecognised::kFail, 3, 2},
-    {"BmpNarrowerThanTheCorner", Bmp("narrow.bmp", 2, 7), Unrecognised::kFail, 2, 2},
-    {"BmpSmallerThanTheCorner", Bmp("small.bmp", 2, 1), Unrecognised::kFail, 2, 1},
-    {"BmpUnderAPngName", Bmp("named.png", 5, 4), Unrecognised::kFail, 3, 2},
-    {"BmpWhereOthersAreReadAsBmp", Bmp("large.bmp", 5, 4), Unrecognised::kReadAsBmp, 3, 2},
-    {"PngLargerThanTheCorner", Png("large.png", 5, 4), Unrecognised::kFail, 3, 2},
-    {"PngNarrowerThanTheCorner", Png("narrow.png", 2, 7), Unrecognised::kFail, 2, 2},
-    {"PngShorterThanTheCorner", Png("short.png", 9, 1), Unrecognised::kFail, 3, 1},
-    {"PngSmallerThanTheCorner", Png("small.png", 2, 1), Unrecognised::kFail, 2, 1},
-    {"PngUnderABmpName", Png("named.bmp", 5, 4), Unrecognised::kFail, 3, 2},
-    {"PngWhereOthersAreReadAsBmp", Png("large.png", 5, 4), Unrecognised::kReadAsBmp, 3, 2},
-    {"EmptyFileReadAsBmp", Bytes("empty.bmp", {}), Unrecognised::kReadAsBmp, 0, 0},
-};
-
-INSTANTIATE_TEST_SUITE_P(, ReadPictureCorner, testing::ValuesIn(kCornerCases),
-                         [](const testing::TestParamInfo<CornerCase>& param) {
-                           return param.param.name;
-                         });
-
-struct FailureCase {
-  std::string name;
-  MakeFile file;
-  Unrecognised unrecognised;
+// ... or this refusal.
+struct Refused {
   PictureFault fault;
   std::optional<bmp::ErrorCode> bmp = std::nullopt;  // for kBmp
   QSize size = {};                                   // for kTooLarge
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+struct Case {
+  std::string name;
+  MakeFile file;
+  Unrecognised unrecognised;
+  std::variant<Kept, Refused> expected;
+};
 
-class ReadPictureFailure : public testing::TestWithParam<FailureCase> {};
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-TEST_P(ReadPictureFailure, SaysWhyThereIsNoPicture) {
-  const FailureCase& c = GetParam();
+void ExpectCorner(const PictureCorner& corner, Kept kept) {
+  EXPECT_EQ(corner.Empty(), kept.columns == 0);
+  // One position beyond the corner on every side reads as outside the picture.
+  for (int y = -1; y <= kCorner.rows; ++y) {
+    for (int x = -1; x <= kCorner.columns; ++x) {
+      const bool inside = x >= 0 && y >= 0 && x < kept.columns && y < kept.rows;
+      EXPECT_EQ(corner.ColorAt(x, y), inside ? PatternAt(x, y) : kInvalidColor)
+          << "(" << x << ", " << y << ")";
+    }
+  }
+  const QImage image = corner.Image();
+  EXPECT_EQ(image.size(), QSize(kept.columns, kept.rows));
+  if (kept.columns > 0) {
+    EXPECT_EQ(image.pixel(0, 0),
+              qRgb(RedOf(PatternAt(0, 0)), GreenOf(PatternAt(0, 0)), BlueOf(PatternAt(0, 0))));
+  }
+}
+
+void ExpectRefusal(const PictureError& error, const Refused& refused, const fs::path& path) {
+  EXPECT_EQ(error.fault, refused.fault);
+  if (refused.fault == PictureFault::kBmp) {
+    ASSERT_TRUE(refused.bmp);
+    EXPECT_EQ(error.bmp.code, *refused.bmp);
+    if (*refused.bmp == bmp::ErrorCode::kCannotOpenFile) {
+      EXPECT_EQ(bmp::ErrorMessage(error.bmp), "Cannot open file " + PathText(path));
+    }
+  }
+  if (refused.fault == PictureFault::kUnrecognised) {
+    QImageReader reader(Q(path));
+    ASSERT_TRUE(reader.read().isNull());
+    EXPECT_EQ(error.detail, reader.errorString().toStdString());
+  }
+  EXPECT_EQ(error.size, refused.size);
+}
+
+class ReadPictureRoute : public testing::TestWithParam<Case> {};
+
+TEST_P(ReadPictureRoute, KeepsTheCornerOrSaysWhyThereIsNone) {
+  const Case& c = GetParam();
   TempFolder folder;
   const fs::path path = c.file(folder);
   const auto read = ReadPicture(Q(path), kCorner, c.unrecognised);
   const auto* error = std::get_if<PictureError>(&read);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->fault, c.fault);
-  if (c.fault == PictureFault::kBmp) {
-    ASSERT_TRUE(c.bmp);
-    EXPECT_EQ(error->bmp.code, *c.bmp);
-    if (*c.bmp == bmp::ErrorCode::kCannotOpenFile) {
-      EXPECT_EQ(bmp::ErrorMessage(error->bmp), "Cannot open file " + PathText(path));
-    }
+  if (const auto* kept = std::get_if<Kept>(&c.expected)) {
+    ASSERT_EQ(error, nullptr) << static_cast<int>(error->fault) << " " << error->detail;
+    ExpectCorner(std::get<PictureCorner>(read), *kept);
+  } else {
+    ASSERT_NE(error, nullptr);
+    ExpectRefusal(*error, std::get<Refused>(c.expected), path);
   }
-  if (c.fault == PictureFault::kUnrecognised) {
-    QImageReader reader(Q(path));
-    ASSERT_TRUE(reader.read().isNull());
-    EXPECT_EQ(error->detail, reader.errorString().toStdString());
-  }
-  EXPECT_EQ(error->size, c.size);
 }
 
-std::vector<FailureCase> FailureCases() {
+std::vector<Case> Cases() {
   BmpBuilder badPlanes;
   badPlanes.planes = 2;
   const std::vector<std::uint8_t> badPlanesFile = badPlanes.Build();
-  std::vector<FailureCase> cases = {
-      {"MissingPath", Missing(), Unrecognised::kFail, PictureFault::kNotFound},
-      {"MissingPathReadAsBmp", Missing(), Unrecognised::kReadAsBmp, PictureFault::kBmp,
-       bmp::ErrorCode::kCannotOpenFile},
-      {"Folder", Folder(), Unrecognised::kFail, PictureFault::kFolder},
-      {"FolderReadAsBmp", Folder(), Unrecognised::kReadAsBmp, PictureFault::kBmp,
-       bmp::ErrorCode::kCannotOpenFile},
+  std::vector<Case> cases = {
+      {"BmpLargerThanTheCorner", Bmp("large.bmp", 5, 4), Unrecognised::kFail, Kept{3, 2}},
+      {"BmpNarrowerThanTheCorner", Bmp("narrow.bmp", 2, 7), Unrecognised::kFail, Kept{2, 2}},
+      {"BmpSmallerThanTheCorner", Bmp("small.bmp", 2, 1), Unrecognised::kFail, Kept{2, 1}},
+      {"BmpUnderAPngName", Bmp("named.png", 5, 4), Unrecognised::kFail, Kept{3, 2}},
+      {"BmpWhereOthersAreReadAsBmp", Bmp("large.bmp", 5, 4), Unrecognised::kReadAsBmp, Kept{3, 2}},
+      {"PngLargerThanTheCorner", Png("large.png", 5, 4), Unrecognised::kFail, Kept{3, 2}},
+      {"PngNarrowerThanTheCorner", Png("narrow.png", 2, 7), Unrecognised::kFail, Kept{2, 2}},
+      {"PngShorterThanTheCorner", Png("short.png", 9, 1), Unrecognised::kFail, Kept{3, 1}},
+      {"PngSmallerThanTheCorner", Png("small.png", 2, 1), Unrecognised::kFail, Kept{2, 1}},
+      {"PngUnderABmpName", Png("named.bmp", 5, 4), Unrecognised::kFail, Kept{3, 2}},
+      {"PngWhereOthersAreReadAsBmp", Png("large.png", 5, 4), Unrecognised::kReadAsBmp, Kept{3, 2}},
+      {"EmptyFileReadAsBmp", Bytes("empty.bmp", {}), Unrecognised::kReadAsBmp, Kept{0, 0}},
+
+      {"MissingPath", Missing(), Unrecognised::kFail, Refused{PictureFault::kNotFound}},
+      {"MissingPathReadAsBmp", Missing(), Unrecognised::kReadAsBmp,
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kCannotOpenFile}},
+      {"Folder", Folder(), Unrecognised::kFail, Refused{PictureFault::kFolder}},
+      {"FolderReadAsBmp", Folder(), Unrecognised::kReadAsBmp,
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kCannotOpenFile}},
       {"Text", Bytes("notes.png", "no picture here, only words\n"), Unrecognised::kFail,
-       PictureFault::kUnrecognised},
-      {"EmptyFile", Bytes("empty.png", {}), Unrecognised::kFail, PictureFault::kUnrecognised},
+       Refused{PictureFault::kUnrecognised}},
+      {"EmptyFile", Bytes("empty.png", {}), Unrecognised::kFail,
+       Refused{PictureFault::kUnrecognised}},
       {"FewJunkBytesReadAsBmp", Bytes("junk.bmp", "junk!"), Unrecognised::kReadAsBmp,
-       PictureFault::kBmp, bmp::ErrorCode::kStreamRead},
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kStreamRead}},
       {"JunkReadAsBmp", Bytes("junk.bmp", QByteArray::fromStdString(Junk(20))),
-       Unrecognised::kReadAsBmp, PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap},
+       Unrecognised::kReadAsBmp, Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
       {"MoreJunkReadAsBmp", Bytes("junk.bmp", QByteArray::fromStdString(Junk(300))),
-       Unrecognised::kReadAsBmp, PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap},
+       Unrecognised::kReadAsBmp, Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
       // Only the BMP reader says more than that it does not know the file.
       {"CutOffBmp", Bytes("cut.png", QByteArray("BM\x10\0\0\0", 6)), Unrecognised::kFail,
-       PictureFault::kBmp, bmp::ErrorCode::kStreamRead},
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kStreamRead}},
       {"BmpWithABadHeader",
        Bytes("planes.bmp", QByteArray(reinterpret_cast<const char*>(badPlanesFile.data()),
                                       static_cast<qsizetype>(badPlanesFile.size()))),
-       Unrecognised::kFail, PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap},
+       Unrecognised::kFail, Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
       // Within the limit, a PNG without pixels gets as far as reading them.
       {"PngWithoutPixels", Bytes("header.png", PngHeaderOnly(100, 100)), Unrecognised::kFail,
-       PictureFault::kUnrecognised},
+       Refused{PictureFault::kUnrecognised}},
       {"PngOneColumnBeyondTheLimit", Bytes("wide.png", PngHeaderOnly(16385, 16384)),
-       Unrecognised::kFail, PictureFault::kTooLarge, std::nullopt, QSize(16385, 16384)},
+       Unrecognised::kFail, Refused{PictureFault::kTooLarge, std::nullopt, QSize(16385, 16384)}},
       {"PngOneRowBeyondTheLimit", Bytes("tall.png", PngHeaderOnly(16384, 16385)),
-       Unrecognised::kFail, PictureFault::kTooLarge, std::nullopt, QSize(16384, 16385)},
+       Unrecognised::kFail, Refused{PictureFault::kTooLarge, std::nullopt, QSize(16384, 16385)}},
       // Its bytes do not fit 32 bits, so a count that wrapped around would let it in.
       {"PngFarBeyondTheLimit", Bytes("huge.png", PngHeaderOnly(70000, 70000)), Unrecognised::kFail,
-       PictureFault::kTooLarge, std::nullopt, QSize(70000, 70000)},
+       Refused{PictureFault::kTooLarge, std::nullopt, QSize(70000, 70000)}},
   };
 #ifndef _WIN32
-  cases.push_back({"Fifo", Fifo(), Unrecognised::kFail, PictureFault::kNotRegularFile});
-  cases.push_back({"FifoReadAsBmp", Fifo(), Unrecognised::kReadAsBmp, PictureFault::kBmp,
-                   bmp::ErrorCode::kCannotOpenFile});
+  cases.push_back({"Fifo", Fifo(), Unrecognised::kFail, Refused{PictureFault::kNotRegularFile}});
+  cases.push_back({"FifoReadAsBmp", Fifo(), Unrecognised::kReadAsBmp,
+                   Refused{PictureFault::kBmp, bmp::ErrorCode::kCannotOpenFile}});
   cases.push_back({"Device", [](const TempFolder&) { return fs::path("/dev/null"); },
-                   Unrecognised::kFail, PictureFault::kNotRegularFile});
+                   Unrecognised::kFail, Refused{PictureFault::kNotRegularFile}});
 #endif
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReadPictureFailure, testing::ValuesIn(FailureCases()),
-                         [](const testing::TestParamInfo<FailureCase>& param) {
+INSTANTIATE_TEST_SUITE_P(, ReadPictureRoute, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& param) {
                            return param.param.name;
                          });
 
