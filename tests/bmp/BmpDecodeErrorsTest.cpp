@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "BmpBuilder.h"
+#include "Refusal.h"
 #include "bmp/BmpReader.h"
 
 namespace {
 
 using bmp::ErrorCode;
-using Bytes = std::vector<std::uint8_t>;
 
 BmpBuilder Rgb24TwoByTwo() {
   BmpBuilder bmp;
@@ -58,21 +58,7 @@ BmpBuilder Changed(BmpBuilder bmp, void (*change)(BmpBuilder&)) {
   return bmp;
 }
 
-Bytes WithPixelOffset(Bytes file, std::uint32_t offset) {
-  for (int i = 0; i < 4; ++i)
-    file[10 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(offset >> (8 * i));
-  return file;
-}
-
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-struct RefusalCase {
-  const char* name;
-  Bytes file;
-  ErrorCode code;
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<RefusalCase> RefusalCases() {
   const Bytes rgb = Rgb24TwoByTwo().Build();
@@ -199,10 +185,8 @@ std::vector<RefusalCase> RefusalCases() {
   };
 }
 
-class Refusal : public testing::TestWithParam<RefusalCase> {};
-
 TEST_P(Refusal, GivesItsError) {
-  const bmp::LoadResult result = bmp::DecodeBmp(GetParam().file);
+  const bmp::LoadResult result = bmp::DecodeBmp(GetParam().file, GetParam().region);
   ASSERT_FALSE(result.Ok());
   EXPECT_EQ(result.error->code, GetParam().code);
   EXPECT_TRUE(result.bitmap.Empty());

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "BmpBuilder.h"
+#include "Refusal.h"
 #include "bmp/BmpReader.h"
 
 namespace {
 
 using bmp::ErrorCode;
 using bmp::Region;
-using Bytes = std::vector<std::uint8_t>;
 
 constexpr Region kPreview{62, 62};        // maskcraft's
 constexpr Region kPictureArea{132, 176};  // panelcast's
@@ -203,21 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 2, 3}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-Bytes WithPixelOffset(Bytes file, std::uint32_t offset) {
-  for (std::size_t i = 0; i < 4; ++i) file[10 + i] = static_cast<std::uint8_t>(offset >> (8 * i));
-  return file;
-}
-
-struct VerdictCase {
-  const char* name;
-  Bytes file;
-  Region region;
-  ErrorCode code;
-};
-
-void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
-
-std::vector<VerdictCase> VerdictCases() {
+// The verdict does not depend on the region: a file is refused for what is wrong
+// anywhere in it, and a region only for being too large itself.
+std::vector<RefusalCase> RegionRefusalCases() {
   // 8 x 8, 24 bits: rows of 24 bytes without padding after the 54-byte headers.
   const Bytes bottomUp = Patterned(24, 8, 8).Build();
   const Bytes topDown = Patterned(24, 8, -8).Build();
@@ -227,59 +215,50 @@ std::vector<VerdictCase> VerdictCases() {
   const std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
   return {
       // The whole picture's pixels must be in the file, wherever the cut is.
-      {"cut_inside_the_region", Truncated(bottomUp, topRow + 5), corner, ErrorCode::kStreamRead},
-      {"cut_in_a_region_row_beyond_its_columns", Truncated(bottomUp, bottomUp.size() - 1), corner,
-       ErrorCode::kStreamRead},
-      {"cut_below_the_region_bottom_up", Truncated(bottomUp, 54 + 10), corner,
-       ErrorCode::kStreamRead},
-      {"cut_below_the_region_top_down", Truncated(topDown, topDown.size() - 1), corner,
-       ErrorCode::kStreamRead},
-      {"cut_right_after_the_region_rows_top_down", Truncated(topDown, 54 + 4 * 24), corner,
-       ErrorCode::kStreamRead},
-      {"nothing_asked_still_needs_every_row", Truncated(topDown, topDown.size() - 1), Region{},
-       ErrorCode::kStreamRead},
-      {"pixel_offset_past_the_end", WithPixelOffset(bottomUp, 5000), corner,
-       ErrorCode::kStreamRead},
+      {"cut_inside_the_region", Truncated(bottomUp, topRow + 5), ErrorCode::kStreamRead, corner},
+      {"cut_in_a_region_row_beyond_its_columns", Truncated(bottomUp, bottomUp.size() - 1),
+       ErrorCode::kStreamRead, corner},
+      {"cut_below_the_region_bottom_up", Truncated(bottomUp, 54 + 10), ErrorCode::kStreamRead,
+       corner},
+      {"cut_below_the_region_top_down", Truncated(topDown, topDown.size() - 1),
+       ErrorCode::kStreamRead, corner},
+      {"cut_right_after_the_region_rows_top_down", Truncated(topDown, 54 + 4 * 24),
+       ErrorCode::kStreamRead, corner},
+      {"nothing_asked_still_needs_every_row", Truncated(topDown, topDown.size() - 1),
+       ErrorCode::kStreamRead, Region{}},
+      {"pixel_offset_past_the_end", WithPixelOffset(bottomUp, 5000), ErrorCode::kStreamRead,
+       corner},
       {"palette_cut_after_the_entries_the_bit_count_uses",
        Truncated(
            BmpBuilder{
                .bitCount = 1, .colorsUsed = 5, .palette = {0, 1, 2, 3, 4}, .pixels = {0, 0, 0, 0}}
                .Build(),
            54 + 4 * 4 + 2),
-       Region{1, 1}, ErrorCode::kStreamRead},
-      {"rle_cut_before_the_region_rows", Rle(1, 6, 4, {2, 1, 0, 0, 2}).Build(), Region{3, 2},
-       ErrorCode::kStreamRead},
+       ErrorCode::kStreamRead, Region{1, 1}},
+      {"rle_cut_before_the_region_rows", Rle(1, 6, 4, {2, 1, 0, 0, 2}).Build(),
+       ErrorCode::kStreamRead, Region{3, 2}},
       {"rle_cut_after_painting_the_region",
-       Truncated(Rle(1, 6, 4, rleStream).Build(), 54 + 16 + rleStream.size() - 4), Region{3, 2},
-       ErrorCode::kStreamRead},
+       Truncated(Rle(1, 6, 4, rleStream).Build(), 54 + 16 + rleStream.size() - 4),
+       ErrorCode::kStreamRead, Region{3, 2}},
 
       // Huge declared sizes: only the region would be allocated, and the
       // missing pixels are what is wrong.
       {"rgb24_100000_square_without_pixels", BmpBuilder{.width = 100000, .height = 100000}.Build(),
-       kPreview, ErrorCode::kStreamRead},
+       ErrorCode::kStreamRead, kPreview},
       {"most_negative_height_without_pixels",
        BmpBuilder{.width = 8, .height = std::numeric_limits<std::int32_t>::min()}.Build(),
-       kPictureArea, ErrorCode::kStreamRead},
+       ErrorCode::kStreamRead, kPictureArea},
       // Its row length times its height passes 2^64.
       {"widest_and_tallest_32_bits_without_pixels",
-       BmpBuilder{.width = kMaxInt, .height = kMaxInt, .bitCount = 32}.Build(), kPictureArea,
-       ErrorCode::kStreamRead},
+       BmpBuilder{.width = kMaxInt, .height = kMaxInt, .bitCount = 32}.Build(),
+       ErrorCode::kStreamRead, kPictureArea},
       // Too large is the region, not the picture.
       {"region_over_the_limit", BmpBuilder{.width = 100000, .height = 100000}.Build(),
-       Region{10000, 10000}, ErrorCode::kTooLarge},
+       ErrorCode::kTooLarge, Region{10000, 10000}},
   };
 }
 
-class Verdict : public testing::TestWithParam<VerdictCase> {};
-
-TEST_P(Verdict, GivesItsError) {
-  const bmp::LoadResult result = bmp::DecodeBmp(GetParam().file, GetParam().region);
-  ASSERT_FALSE(result.Ok());
-  EXPECT_EQ(result.error->code, GetParam().code);
-  EXPECT_TRUE(result.bitmap.Empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Bmp, Verdict, testing::ValuesIn(VerdictCases()),
+INSTANTIATE_TEST_SUITE_P(Region, Refusal, testing::ValuesIn(RegionRefusalCases()),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(BmpRegion, SixtyFourByteRle8FileDeclaring8192SquareLoadsItsCorner) {

@@ -142,13 +142,13 @@ TEST(NoDisplay, BothCommandsWorkWhateverTheDisplaySettings) {
     const ProgramRun masks = RunDisplaytools({"masks", Q(png)}, RunSettings::With(environment));
     EXPECT_EQ(masks.err, "");
     EXPECT_EQ(masks.exitCode, 0);
-    EXPECT_EQ(masks.out, ExpectedMasks(png, MaskReader::kQt));
+    EXPECT_EQ(masks.out, ExpectedMasks(png));
 
     const ProgramRun rgb565 =
         RunDisplaytools({"rgb565", Q(SamplePicture()), "-o", "-"}, RunSettings::With(environment));
     EXPECT_EQ(rgb565.err, "");
     EXPECT_EQ(rgb565.exitCode, 0);
-    EXPECT_EQ(rgb565.out, ExpectedRgb565(SamplePicture(), QColor(0xF0, 0xF0, 0xF0)).text);
+    EXPECT_EQ(rgb565.out, ExpectedRgb565(SamplePicture(), QColor(0xF0, 0xF0, 0xF0)));
   }
 }
 

@@ -1,5 +1,5 @@
-// The program's output against the cores' own for the same pictures: what a build
-// gets must be what the windows give.
+// The program's output against the text worked out for the same pictures apart from
+// the converters it runs: what a build gets must be what the windows give.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,10 +24,9 @@ const QColor kDefaultBackground(0xF0, 0xF0, 0xF0);
 
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(PathText(path)); }
 
-Files WriterFiles(const std::string& name, const WriterOutput& expected) {
-  Files files = {{name, "file: " + expected.text}};
-  if (expected.companionCreated) files[name + "_2"] = "file: " + expected.companion;
-  return files;
+// An output and its empty companion.
+Files WriterFiles(const std::string& name, const std::string& text) {
+  return {{name, "file: " + text}, {name + "_2", "file: "}};
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -46,14 +45,14 @@ class Conversion : public testing::TestWithParam<Picture> {
   std::string picture_ = GetParam().file(pictures_);
 };
 
-TEST_P(Conversion, MasksGivesTheEncodersLines) {
+TEST_P(Conversion, MasksGivesTheRowMasksOfTheCorner) {
   const ProgramRun run = RunDisplaytools({"masks", Q(picture_)});
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, ExpectedMasks(picture_, GetParam().reader));
+  EXPECT_EQ(run.out, ExpectedMasks(picture_));
 }
 
-TEST_P(Conversion, Rgb565GivesThePanelcastWritersBytesAndCompanion) {
+TEST_P(Conversion, Rgb565GivesTheDisplayAreasTextAndAnEmptyCompanion) {
   const ProgramRun run = RunDisplaytools({"rgb565", Q(picture_), "-o", Q(output_ / "out.c")});
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.exitCode, 0);
@@ -90,11 +89,11 @@ TEST(QtFormats, ADamagedOptionalChunkConvertsQuietly) {
   const ProgramRun masks = RunDisplaytools({"masks", Q(png)});
   EXPECT_EQ(masks.err, "");
   ASSERT_EQ(masks.exitCode, 0);
-  EXPECT_EQ(masks.out, ExpectedMasks(png, MaskReader::kQt));
+  EXPECT_EQ(masks.out, ExpectedMasks(png));
   const ProgramRun rgb565 = RunDisplaytools({"rgb565", Q(png), "-o", "-"});
   EXPECT_EQ(rgb565.err, "");
   ASSERT_EQ(rgb565.exitCode, 0);
-  EXPECT_EQ(rgb565.out, ExpectedRgb565(png, kDefaultBackground).text);
+  EXPECT_EQ(rgb565.out, ExpectedRgb565(png, kDefaultBackground));
 }
 
 TEST(Rgb565, TheBackgroundFillsWhereThePictureDoesNotReach) {
@@ -123,7 +122,7 @@ TEST(Rgb565, StandardOutputGetsTheSameBytesAndNoCompanion) {
                                          RunSettings::InFolder(PathText(working.Path())));
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, ExpectedRgb565(SamplePicture(), kDefaultBackground).text);
+  EXPECT_EQ(run.out, ExpectedRgb565(SamplePicture(), kDefaultBackground));
   EXPECT_EQ(Snapshot(working.Path()), Files{});  // neither "-" nor "-_2"
 }
 
@@ -141,7 +140,7 @@ TEST(Rgb565, WithoutCompanionLeavesThePathBesideAlone) {
   for (const bool companionThere : {false, true}) {
     SCOPED_TRACE(companionThere ? "with a file beside" : "with nothing beside");
     TempFolder output;
-    Files expected = {{"out.c", "file: " + ExpectedRgb565(SampleGlyph(), kDefaultBackground).text}};
+    Files expected = {{"out.c", "file: " + ExpectedRgb565(SampleGlyph(), kDefaultBackground)}};
     if (companionThere) {
       WriteFile(output / "out.c_2", "kept");
       expected["out.c_2"] = "file: kept";
@@ -153,8 +152,46 @@ TEST(Rgb565, WithoutCompanionLeavesThePathBesideAlone) {
   }
 }
 
-TEST(Masks, OnePictureGivesExactlyTheEncodersLines) {
-  const std::string lines = ExpectedMasks(SampleGlyph(), MaskReader::kBmp);
+// The sample glyph, an arrow pointing up and left, as its drawing reads.
+const std::string kSampleGlyphMasks =
+    "{\n"
+    "0x00000000, //00000000000000000000000000000000\n"
+    "0x00000000, //00000000000000000000000000000000\n"
+    "0x00000000, //00000000000000000000000000000000\n"
+    "0x00200000, //00000000001000000000000000000000\n"
+    "0x00300000, //00000000001100000000000000000000\n"
+    "0x00380000, //00000000001110000000000000000000\n"
+    "0x00380000, //00000000001110000000000000000000\n"
+    "0x003C0000, //00000000001111000000000000000000\n"
+    "0x003E0000, //00000000001111100000000000000000\n"
+    "0x003F0000, //00000000001111110000000000000000\n"
+    "0x003F0000, //00000000001111110000000000000000\n"
+    "0x003F8000, //00000000001111111000000000000000\n"
+    "0x003FC000, //00000000001111111100000000000000\n"
+    "0x003FE000, //00000000001111111110000000000000\n"
+    "0x003FE000, //00000000001111111110000000000000\n"
+    "0x003FF000, //00000000001111111111000000000000\n"
+    "0x003FF800, //00000000001111111111100000000000\n"
+    "0x003F8000, //00000000001111111000000000000000\n"
+    "0x003FC000, //00000000001111111100000000000000\n"
+    "0x003FC000, //00000000001111111100000000000000\n"
+    "0x003FE000, //00000000001111111110000000000000\n"
+    "0x0003E000, //00000000000000111110000000000000\n"
+    "0x0003F000, //00000000000000111111000000000000\n"
+    "0x0001F000, //00000000000000011111000000000000\n"
+    "0x0001F800, //00000000000000011111100000000000\n"
+    "0x0000F800, //00000000000000001111100000000000\n"
+    "0x0000F800, //00000000000000001111100000000000\n"
+    "0x00007C00, //00000000000000000111110000000000\n"
+    "0x00007800, //00000000000000000111100000000000\n"
+    "0x00002000, //00000000000000000010000000000000\n"
+    "0x00000000, //00000000000000000000000000000000\n"
+    "0x00000000, //00000000000000000000000000000000\n"
+    "}\n";
+
+TEST(Masks, OnePictureGivesExactlyItsRowMasks) {
+  const std::string lines = ExpectedMasks(SampleGlyph());
+  EXPECT_EQ(lines, kSampleGlyphMasks);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 34);
   EXPECT_EQ(RunDisplaytools({"masks", Q(SampleGlyph())}).out, lines);
   EXPECT_EQ(RunDisplaytools({"masks", Q(SampleGlyph()), "--crlf"}).out,
@@ -166,8 +203,8 @@ TEST(Masks, SeveralPicturesFollowACommentNamingEachAsGiven) {
   fs::create_directory(working / "icons");
   fs::copy_file(SampleGlyph(), working / "glyph.bmp");
   Save(working, "icons/arrow.png", Pattern(32, 32));
-  const std::string glyph = ExpectedMasks(PathText(working / "glyph.bmp"), MaskReader::kBmp);
-  const std::string arrow = ExpectedMasks(PathText(working / "icons/arrow.png"), MaskReader::kQt);
+  const std::string glyph = ExpectedMasks(PathText(working / "glyph.bmp"));
+  const std::string arrow = ExpectedMasks(PathText(working / "icons/arrow.png"));
   const std::string expected =
       "// glyph.bmp\n" + glyph + "// icons/arrow.png\n" + arrow + "// glyph.bmp\n" + glyph;
   const RunSettings inWorking = RunSettings::InFolder(PathText(working.Path()));
@@ -185,7 +222,7 @@ TEST(Masks, SeveralPicturesFollowACommentNamingEachAsGiven) {
 }
 
 TEST(Masks, AnOutputFileGetsTheTextAndReplacesAnEarlierOne) {
-  const std::string expected = ExpectedMasks(SampleGlyph(), MaskReader::kBmp);
+  const std::string expected = ExpectedMasks(SampleGlyph());
   for (const char* option : {"-o", "--output"}) {
     SCOPED_TRACE(option);
     TempFolder output;

@@ -1,46 +1,24 @@
 #include "ExpectedOutput.h"
 
-#include <QImageReader>
+#include <QString>
+#include <variant>
 
-#include "bmp/BitmapPixels.h"
-#include "bmp/BmpReader.h"
-#include "masks/RowMaskEncoder.h"
+#include "MaskText.h"
+#include "Rgb565Text.h"
 #include "picture/DisplayArea.h"
 #include "picture/PictureLoader.h"
-#include "qtbridge/ImageArea.h"
-#include "rgb565/WriteRgb565Stream.h"
+#include "picture/ReadPicture.h"
 
-namespace {
-
-std::vector<std::string> EncodedLines(const std::string& path, MaskReader reader) {
-  if (reader == MaskReader::kQt) {
-    const QImage image = QImageReader(QString::fromStdString(path)).read();
-    if (image.isNull()) return {"<Qt cannot read " + path + ">"};
-    return EncodeRowMasks(ImageArea(image));
-  }
-  const bmp::LoadResult loaded = bmp::LoadBmpFile(path);
-  if (!loaded.Ok()) return {"<the BMP reader refuses " + path + ">"};
-  return EncodeRowMasks(bmp::BitmapPixels(loaded.bitmap));
+std::string ExpectedMasks(const std::string& path, const std::string& lineEnd) {
+  // As the program reads for the masks: the corner, any file the BMP reader's if no
+  // other reader takes it.
+  const auto read = ReadPicture(QString::fromStdString(path), {32, 32}, Unrecognised::kReadAsBmp);
+  if (std::holds_alternative<PictureError>(read)) return "<cannot read " + path + ">";
+  return MaskText(std::get<PictureCorner>(read), lineEnd);
 }
 
-}  // namespace
-
-std::string ExpectedMasks(const std::string& path, MaskReader reader, const std::string& lineEnd) {
-  std::string text;
-  for (const std::string& line : EncodedLines(path, reader)) text += line + lineEnd;
-  return text;
-}
-
-WriterOutput ExpectedRgb565(const std::string& path, QColor background) {
+std::string ExpectedRgb565(const std::string& path, QColor background) {
   const PictureLoadResult loaded = LoadPicture(QString::fromStdString(path));
-  if (loaded.error) {
-    return {"<panelcast cannot load " + path + ": " + loaded.error->text + ">", false, ""};
-  }
-  const QImage area = ComposeDisplayArea(loaded.picture, background);
-  TempFolder scratch;
-  if (const auto error = WriteRgb565Stream(scratch / "expected.c", ImageArea(area))) {
-    return {"<the writer failed: " + error->text + ">", false, ""};
-  }
-  return {ReadFile(scratch / "expected.c"), std::filesystem::exists(scratch / "expected.c_2"),
-          ReadFile(scratch / "expected.c_2")};
+  if (loaded.error) return "<panelcast cannot load " + path + ": " + loaded.error->text + ">";
+  return Rgb565Text(ComposeDisplayArea(loaded.picture, background)).toStdString();
 }

@@ -1,25 +1,15 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 #include <string>
 
-#include "TempFolder.h"
+// What the program must write for a picture file, worked out in the test: the picture
+// is read as the program reads it, and the text made from its pixels by the builders
+// of the shared test support, not by the converters the program runs.
 
-// What the cores give for a picture file, computed in the test without the program:
-// the reference that the program's output must equal.
+// The row masks of the picture's top-left corner, each line ended by lineEnd.
+std::string ExpectedMasks(const std::string& path, const std::string& lineEnd = "\n");
 
-// The way a picture file is read for row masks.
-enum class MaskReader { kBmp, kQt };
-
-// The encoder's 34 lines over the picture, each ended by lineEnd.
-std::string ExpectedMasks(const std::string& path, MaskReader reader,
-                          const std::string& lineEnd = "\n");
-
-// panelcast's loader, display area and writer over the picture and background.
-struct WriterOutput {
-  std::string text;
-  bool companionCreated = false;
-  std::string companion;
-};
-WriterOutput ExpectedRgb565(const std::string& path, QColor background);
+// The RGB565 text of the display area that panelcast shows for the picture over the
+// background. The companion file beside it is always empty.
+std::string ExpectedRgb565(const std::string& path, QColor background);

@@ -16,11 +16,11 @@ namespace {
 const fs::path kCorpusGood = fs::path(DISPLAYTOOLS_BMPSUITE_DIR) / "g";
 
 Picture Fixed(std::string name, std::string path) {
-  return {std::move(name), MaskReader::kBmp, [path](const TempFolder&) { return path; }};
+  return {std::move(name), [path](const TempFolder&) { return path; }};
 }
 
 Picture Made(std::string name, std::string fileName, QImage image) {
-  return {std::move(name), MaskReader::kQt,
+  return {std::move(name),
           [fileName, image](const TempFolder& folder) { return Save(folder, fileName, image); }};
 }
 

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ExpectedOutput.h"
 #include "TempFolder.h"
 
 // A picture the tests convert: our samples, pictures that Qt reads, and the BMP
 // Suite's good files when the corpus is there.
 struct Picture {
   std::string name;
-  MaskReader reader;
   // The file's path; pictures made by the test are made in the folder.
   std::function<std::string(const TempFolder&)> file;
 };

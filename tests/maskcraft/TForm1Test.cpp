@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <string>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -16,7 +17,10 @@
 
 #include "BmpBuilder.h"
 #include "ExceptionReport.h"
+#include "FakePicture.h"
+#include "FullStopCases.h"
 #include "Main.h"
+#include "MaskText.h"
 #include "ModalCatcher.h"
 #include "NamedColors.h"
 #include "NoSettings.h"
@@ -36,18 +40,10 @@ COLORREF Diagonal(int x, int y) { return x == y ? kBlack : kWhite; }
 // The diagonal the other way, so two pictures give different text.
 COLORREF AntiDiagonal(int x, int y) { return x + y == 31 ? kBlack : kWhite; }
 
-// The text box's expected text, each row's drawing written out and its mask read
-// back from the drawing.
+// The text box's expected text: the picture's row masks, the last line without its end.
 QString Expected(COLORREF (*pixel)(int, int)) {
-  QStringList lines{"{"};
-  for (int y = 0; y < 32; ++y) {
-    QString drawing;
-    for (int x = 0; x < 32; ++x) drawing += pixel(x, y) != kWhite ? u'1' : u'0';
-    const QString hex = QString::number(drawing.toUInt(nullptr, 2), 16).toUpper();
-    lines << "0x" + hex.rightJustified(8, u'0') + ", //" + drawing;
-  }
-  lines << "}";
-  return lines.join('\n');
+  const std::string masks = MaskText(FakePicture(32, 32, pixel));
+  return QString::fromStdString(masks.substr(0, masks.size() - 1));
 }
 
 struct Controls {
@@ -372,16 +368,10 @@ class TForm1Test : public QObject {
   void reportAddsAFullStopOnlyAfterCharactersAboveIt_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("report");
-    QTest::newRow("letter") << "Stream read error"
-                            << "Stream read error.";
-    QTest::newRow("full stop") << "Done."
-                               << "Done.";
-    QTest::newRow("bracket") << "Failed (disk)"
-                             << "Failed (disk)";
-    QTest::newRow("slash") << "Cannot open file /data/"
-                           << "Cannot open file /data/.";
-    QTest::newRow("empty") << ""
-                           << "";
+    for (const FullStopCase& c : kFullStopCases) {
+      QTest::newRow(c.name) << QString::fromStdString(c.message)
+                            << QString::fromStdString(c.report);
+    }
   }
 
   void reportAddsAFullStopOnlyAfterCharactersAboveIt() {

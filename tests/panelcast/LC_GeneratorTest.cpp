@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -6,14 +7,17 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
+#include "ActingAsNobody.h"
 #include "LC_Generator.h"
 #include "ModalCatcher.h"
 #include "PictureBox.h"
+#include "PngHeader.h"
 #include "Rgb565Text.h"
 #include "qtbridge/ColorBridge.h"
 #include "qtbridge/ImageArea.h"
@@ -63,33 +67,11 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   return path;
 }
 
-// The CRC-32 that PNG puts after every chunk.
-quint32 PngCrc(const QByteArray& bytes) {
-  quint32 crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) {
-    crc ^= static_cast<quint8>(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-QByteArray BigEndian(quint32 value) {
-  QByteArray bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (24 - 8 * i));
-  return bytes;
-}
-
-QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
-  return BigEndian(static_cast<quint32>(data.size())) + type + data +
-         BigEndian(PngCrc(type + data));
-}
-
-// A PNG file that declares width x height pixels but holds none of them.
-QByteArray PngHeaderOnly(quint32 width, quint32 height) {
-  // 8 bits a channel, RGB, no interlace.
-  const QByteArray header = BigEndian(width) + BigEndian(height) + QByteArray("\x08\x02\0\0\0", 5);
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", {}) +
-         PngChunk("IEND", {});
+// A picture file's bytes, as Qt writes the format.
+QByteArray PictureBytes(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format) ? bytes : QByteArray();
 }
 
 // A named pipe that no program opens: opening it for reading or writing the usual way
@@ -328,21 +310,26 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing_data() {
   QTest::addColumn<QString>("badName");
   QTest::addColumn<QByteArray>("content");  // empty: the name is not created
   QTest::addColumn<bool>("namedPipe");      // the name is made a pipe that nobody writes
+  QTest::addColumn<bool>("unreadable");     // the file is there, and nobody may read it
   QTest::addColumn<int>("number");
-  QTest::newRow("missing file") << "missing.bmp" << QByteArray() << false << 53;
-  QTest::newRow("folder") << "." << QByteArray() << false << 75;
-  QTest::newRow("named pipe") << "pipe.bmp" << QByteArray() << true << 75;
-  QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << false << 481;
+  QTest::newRow("missing file") << "missing.bmp" << QByteArray() << false << false << 53;
+  QTest::newRow("folder") << "." << QByteArray() << false << false << 75;
+  QTest::newRow("named pipe") << "pipe.bmp" << QByteArray() << true << false << 75;
+  QTest::newRow("unreadable picture")
+      << "locked.bmp" << PictureBytes(Pattern(QSize(20, 30), 3), "BMP") << false << true << 70;
+  QTest::newRow("text file") << "notes.txt" << QByteArray("not a picture\n") << false << false
+                             << 481;
   QTest::newRow("broken BMP") << "broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 13) << false
-                              << 481;
+                              << false << 481;
   QTest::newRow("PNG beyond 16384 x 16384")
-      << "huge.png" << PngHeaderOnly(16385, 16384) << false << 7;
+      << "huge.png" << PngHeaderOnly(16385, 16384) << false << false << 7;
 }
 
 void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
   QFETCH(QString, badName);
   QFETCH(QByteArray, content);
   QFETCH(bool, namedPipe);
+  QFETCH(bool, unreadable);
   QFETCH(int, number);
 
   const QImage picture = Pattern(QSize(kAreaWidth, kAreaHeight), 42);
@@ -357,11 +344,34 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
     QVERIFY(!badPath.isEmpty());
   } else if (!content.isEmpty()) {
     badPath = WriteFile(*dir_, badName, content);
+    QVERIFY(!badPath.isEmpty());
   }
   controls_.input->setText(badPath);
 
+#ifndef _WIN32
+  std::optional<ActingAsNobody> nobody;
+#endif
+  if (unreadable) {
+#ifdef _WIN32
+    QSKIP("no read permission to take away from a file here");
+#else
+    // Whoever the click acts as must find the file, only not read it.
+    QVERIFY(QFile::setPermissions(
+        dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(badPath, {}));
+    nobody.emplace();
+    if (!nobody->Failure().empty()) QSKIP(nobody->Failure().c_str());
+    if (QFile(badPath).open(QIODevice::ReadOnly)) {
+      QSKIP("this user reads whatever the permissions say");
+    }
+#endif
+  }
   SeenMessage box;
   ClickAnsweringOneBox(controls_.load, box);
+#ifndef _WIN32
+  nobody.reset();  // the rest of the test runs as whoever started it
+#endif
   if (QTest::currentTestFailed()) return;
   QCOMPARE(box.icon, QMessageBox::Critical);
   QCOMPARE(box.title, QCoreApplication::applicationName());

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -116,16 +115,20 @@ TEST(PanelcastResources, IcoFileHoldsTheSameImagesAsTheExecutable) {
   }
 }
 
-TEST(PanelcastResources, VersionNumbersAreOneZeroZeroZero) {
+std::string Dotted(const std::uint16_t (&parts)[4]) {
+  std::string text;
+  for (const std::uint16_t part : parts) text += (text.empty() ? "" : ".") + std::to_string(part);
+  return text;
+}
+
+TEST(PanelcastResources, VersionNumbersAreTheProjects) {
+  SCOPED_TRACE("the project's version " DISPLAYTOOLS_VERSION);
   const VersionNode root = PanelcastVersion();
   EXPECT_EQ(root.key, "VS_VERSION_INFO");
   const FixedFileVersion fixed = ParseFixedFileInfo(root.value);
   EXPECT_EQ(fixed.signature, 0xFEEF04BDu);
-  const std::vector<std::uint16_t> oneZeroZeroZero{1, 0, 0, 0};
-  EXPECT_EQ(std::vector<std::uint16_t>(std::begin(fixed.file), std::end(fixed.file)),
-            oneZeroZeroZero);
-  EXPECT_EQ(std::vector<std::uint16_t>(std::begin(fixed.product), std::end(fixed.product)),
-            oneZeroZeroZero);
+  EXPECT_EQ(Dotted(fixed.file), DISPLAYTOOLS_VERSION_FOUR_PARTS);
+  EXPECT_EQ(Dotted(fixed.product), DISPLAYTOOLS_VERSION_FOUR_PARTS);
 }
 
 TEST(PanelcastResources, VersionTextsAreGermanUnicode) {

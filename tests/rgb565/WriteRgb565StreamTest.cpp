@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "FakePicture.h"
+#include "FaultSweep.h"
 #include "FaultyFileSystem.h"
 #include "NamedColors.h"
 #include "TempFolder.h"
@@ -416,10 +417,6 @@ void PutEarlierFiles(const TempFolder& folder, bool present) {
 
 using Step = FaultyFileSystem::Step;
 
-const Step& StepNumbered(const std::vector<Step>& log, int number) {
-  return *std::find_if(log.begin(), log.end(), [&](const Step& s) { return s.number == number; });
-}
-
 int NumberOfTheMoveTo(const std::vector<Step>& log, const fs::path& path) {
   const auto found = std::find_if(log.begin(), log.end(), [&](const Step& s) {
     return s.operation == "rename" && s.to == path;
@@ -429,46 +426,39 @@ int NumberOfTheMoveTo(const std::vector<Step>& log, const fs::path& path) {
 
 TEST(WriteRgb565StreamFaults, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
   const FakePicture area = WhiteArea(132, 176);  // three buffers' worth of text
-  const std::string text = WhiteText(132 * 176);
-  for (const bool earlierFiles : {true, false}) {
-    SCOPED_TRACE(earlierFiles ? "earlier output and companion" : "empty folder");
-    // The run without a fault tells how many steps a run takes, and which of them puts
-    // the new output in place.
-    TempFolder clean;
-    PutEarlierFiles(clean, earlierFiles);
-    const fs::perms earlierPermissions = fs::status(clean / "out.c").permissions();
-    FaultyFileSystem counting;
-    ASSERT_FALSE(WriteRgb565Stream(clean / "out.c", area, counting));
-    const std::map<std::string, std::string> done = {{"out.c", "file: " + text},
-                                                     {"out.c_2", "file: "}};
-    EXPECT_EQ(Snapshot(clean.Path()), done);
-    if (earlierFiles) {
-      EXPECT_EQ(fs::status(clean / "out.c").permissions(), earlierPermissions);
-    }
-    const int outputMoved = NumberOfTheMoveTo(counting.Log(), clean / "out.c");
-    ASSERT_GT(outputMoved, 0);
-
-    for (int failAt = 1; failAt <= counting.Count(); ++failAt) {
-      const Step& step = StepNumbered(counting.Log(), failAt);
-      SCOPED_TRACE("step " + std::to_string(failAt) + " fails: " + step.operation + " " +
-                   PathText(step.path.filename()));
-      TempFolder folder;
-      PutEarlierFiles(folder, earlierFiles);
-      std::map<std::string, std::string> expected = Snapshot(folder.Path());
-      // Only the companion's move comes after the output's, which then stays done.
-      const bool outputDone = failAt > outputMoved;
-      if (outputDone) expected["out.c"] = "file: " + text;
-
-      FaultyFileSystem faulty(failAt);
-      const auto error = WriteRgb565Stream(folder / "out.c", area, faulty);
-      ASSERT_TRUE(error);
-      EXPECT_EQ(error->number, RunTimeErrorNumber::kDeviceIoError);
-      const std::string named = outputDone ? "companion file '" + PathText(folder / "out.c_2") + "'"
-                                           : " file '" + PathText(folder / "out.c");
-      EXPECT_NE(error->text.find(named), std::string::npos) << error->text;
-      EXPECT_EQ(Snapshot(folder.Path()), expected);
-    }
-  }
+  const std::map<std::string, std::string> done = {{"out.c", "file: " + WhiteText(132 * 176)},
+                                                   {"out.c_2", "file: "}};
+  TempFolder earlier;
+  PutEarlierFiles(earlier, true);
+  const fs::perms earlierPermissions = fs::status(earlier / "out.c").permissions();
+  // The step of the run without a fault that puts the new output in place.
+  int outputMoved = 0;
+  SweepFailingSteps({
+      PutEarlierFiles,
+      [&area](const TempFolder& folder, FileSystem& files) {
+        return WriteRgb565Stream(folder / "out.c", area, files);
+      },
+      [&](const SweptRun& run) {
+        if (run.failAt == 0) {
+          EXPECT_EQ(Snapshot(run.folder.Path()), done);
+          if (run.earlierFiles) {
+            EXPECT_EQ(fs::status(run.folder / "out.c").permissions(), earlierPermissions);
+          }
+          outputMoved = NumberOfTheMoveTo(run.files.Log(), run.folder / "out.c");
+          ASSERT_GT(outputMoved, 0);
+          return;
+        }
+        // Only the companion's move comes after the output's, which then stays done.
+        const bool outputDone = run.failAt > outputMoved;
+        std::map<std::string, std::string> expected = run.before;
+        if (outputDone) expected["out.c"] = done.at("out.c");
+        const std::string named = outputDone
+                                      ? "companion file '" + PathText(run.folder / "out.c_2") + "'"
+                                      : " file '" + PathText(run.folder / "out.c");
+        EXPECT_NE(run.error->text.find(named), std::string::npos) << run.error->text;
+        EXPECT_EQ(Snapshot(run.folder.Path()), expected);
+      },
+  });
 }
 
 TEST(WriteRgb565StreamFaults, EachFileReachesTheDiskBeforeItsMoveAndItsFolderEntryAfter) {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "FaultyFileSystem.h"
+#include "FaultSweep.h"
 #include "TempFolder.h"
 #include "safe_output/StagedTextFile.h"
 
@@ -16,28 +16,23 @@ namespace {
 const std::string kText = std::string(150000, 'x') + "\n}\n";
 
 TEST(ReplaceFileText, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
-  for (const bool earlierFile : {true, false}) {
-    SCOPED_TRACE(earlierFile ? "earlier file" : "empty folder");
-    TempFolder clean;
-    if (earlierFile) WriteFile(clean / "glyphs.c", "earlier");
-    FaultyFileSystem counting;
-    ASSERT_FALSE(ReplaceFileText(clean / "glyphs.c", "the output file", kText, counting));
-    EXPECT_EQ(ReadFile(clean / "glyphs.c"), kText);
-    ASSERT_GT(counting.Count(), 3);
-
-    for (int failAt = 1; failAt <= counting.Count(); ++failAt) {
-      SCOPED_TRACE("step " + std::to_string(failAt) + " fails");
-      TempFolder folder;
-      if (earlierFile) WriteFile(folder / "glyphs.c", "earlier");
-      const auto before = Snapshot(folder.Path());
-      FaultyFileSystem faulty(failAt);
-      const auto error = ReplaceFileText(folder / "glyphs.c", "the output file", kText, faulty);
-      ASSERT_TRUE(error);
-      EXPECT_EQ(error->number, RunTimeErrorNumber::kDeviceIoError);
-      EXPECT_NE(error->text.find("the output file"), std::string::npos) << error->text;
-      EXPECT_EQ(Snapshot(folder.Path()), before);
-    }
-  }
+  SweepFailingSteps({
+      [](const TempFolder& folder, bool earlierFiles) {
+        if (earlierFiles) WriteFile(folder / "glyphs.c", "earlier");
+      },
+      [](const TempFolder& folder, FileSystem& files) {
+        return ReplaceFileText(folder / "glyphs.c", "the output file", kText, files);
+      },
+      [](const SweptRun& run) {
+        if (run.failAt == 0) {
+          const std::map<std::string, std::string> done = {{"glyphs.c", "file: " + kText}};
+          EXPECT_EQ(Snapshot(run.folder.Path()), done);
+          return;
+        }
+        EXPECT_NE(run.error->text.find("the output file"), std::string::npos) << run.error->text;
+        EXPECT_EQ(Snapshot(run.folder.Path()), run.before);
+      },
+  });
 }
 
 }  // namespace

@@ -20,21 +20,17 @@ class ModalCatcher {
     timer_.start(1);
   }
 
-  int Answered() const { return answered_; }
-
  private:
   void AnswerOpenModal() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible() || modal == lastAnswered_) return;
     lastAnswered_ = modal;
-    ++answered_;
     answer_(modal);
   }
 
   Answer answer_;
   QTimer timer_;
   QPointer<QWidget> lastAnswered_;
-  int answered_ = 0;
 };
 
 // What a message box showed before the test closed it.
