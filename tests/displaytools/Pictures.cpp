@@ -64,7 +64,7 @@ std::vector<Picture> QtPictures() {
       Made("png_larger_than_the_area", "large.png", Pattern(150, 190)),
       Made("png_with_alpha", "alpha.png", Pattern(60, 40, QImage::Format_ARGB32)),
   };
-  // The Windows build's Qt has no JPEG codec, so there the format is not the programs'.
+  // A Qt built without its JPEG reader leaves the format out of the programs' reach.
   if (QImageReader::supportedImageFormats().contains("jpeg")) {
     pictures.push_back(Made("jpeg", "photo.jpg", Pattern(140, 100)));
   }
