@@ -20,6 +20,8 @@ function(displaytools_add_window_program name)
   add_executable(${name} WIN32 ${ARG_ENTRY} ${ARG_QRC})
   if(WIN32)
     target_sources(${name} PRIVATE ${ARG_RC})
+    set_source_files_properties(${ARG_RC} PROPERTIES COMPILE_DEFINITIONS
+                                "${DISPLAYTOOLS_RC_DEFINITIONS}")
   endif()
   target_link_libraries(${name} PRIVATE ${name}_ui)
   displaytools_warnings(${name})

@@ -138,8 +138,8 @@ TEST(PanelcastResources, VersionTextsAreGermanUnicode) {
   const VersionNode* table = strings->Child("040704B0");
   ASSERT_NE(table, nullptr) << "no string table for German (Germany), code page 1200";
   const std::vector<std::pair<std::string, std::string>> expected{
-      {"FileVersion", "1.00"},
-      {"ProductVersion", "1.00"},
+      {"FileVersion", DISPLAYTOOLS_VERSION_TEXT},
+      {"ProductVersion", DISPLAYTOOLS_VERSION_TEXT},
       {"InternalName", "panelcast"},
       {"OriginalFilename", "panelcast.exe"},
   };
