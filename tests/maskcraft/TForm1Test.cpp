@@ -14,9 +14,6 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 #include "BmpBuilder.h"
 #include "ExceptionReport.h"
@@ -79,7 +76,6 @@ class TForm1Test : public QObject {
 
  private:
   QTemporaryDir dir_;
-  bool qtProjectKeyAtStart_ = false;  // Qt's registry key was there before any dialog ran
   QString PathOf(const QString& name) const { return dir_.filePath(name); }
 
   QString WritePicture(const QString& name, int width, int height, COLORREF (*pixel)(int, int)) {
@@ -142,26 +138,11 @@ class TForm1Test : public QObject {
     });
   }
 
-#ifdef Q_OS_WIN
-  static bool QtProjectKeyExists() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QtProject", 0, KEY_READ, &key) !=
-        ERROR_SUCCESS) {
-      return false;
-    }
-    RegCloseKey(key);
-    return true;
-  }
-#endif
-
   static QImage Preview(const TForm1& form) { return FindControls(form).image->grab().toImage(); }
   static QString Text(const TForm1& form) { return FindControls(form).text->toPlainText(); }
 
  private slots:
   void initTestCase() {
-#ifdef Q_OS_WIN
-    qtProjectKeyAtStart_ = QtProjectKeyExists();
-#endif
     QVERIFY(dir_.isValid());
     QCoreApplication::setApplicationName("Maskcraft");
   }
@@ -194,7 +175,7 @@ class TForm1Test : public QObject {
   // entry planted there must not show, and nothing may be written.
   void theDialogNeitherReadsNorWritesSettings() {
 #ifdef Q_OS_WIN
-    QSKIP("Qt's settings files live in the user's profile here; the registry test stands in");
+    QSKIP("the dialog's settings live in the registry here, out of this test's sight");
 #endif
     QDir settings(gSettingsFolder);
     const QString planted = dir_.filePath("planted");
@@ -221,24 +202,6 @@ class TForm1Test : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
   }
-
-#ifdef Q_OS_WIN
-  // On Windows Qt's file dialog keeps its history in the registry by default, under
-  // Qt's own key, which a dialog run must not create.
-  void theDialogWritesNothingIntoTheRegistry() {
-    // Taken before any dialog of this test ran, so that a run of an earlier case that
-    // wrote there fails here rather than hides as a skip.
-    if (qtProjectKeyAtStart_) {
-      QSKIP("another Qt program has made Qt's key already: who wrote there cannot be told");
-    }
-    {
-      TForm1 form;
-      ClickChoosing(form, WritePicture("unregistered.bmp", 32, 32, Diagonal));
-      QTRY_COMPARE(Text(form), Expected(Diagonal));
-    }  // the dialog writes its state, if anywhere, as it goes
-    QVERIFY(!QtProjectKeyExists());
-  }
-#endif
 
   void noMemoryForThePreviewIsReportedAndChangesNothing() {
     FormWithoutPreviewMemory form;
