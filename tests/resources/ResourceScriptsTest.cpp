@@ -115,9 +115,14 @@ TEST(PanelcastResources, IcoFileHoldsTheSameImagesAsTheExecutable) {
   }
 }
 
+// Appends piece by piece: GCC 12 warns falsely of overlapping copies at -O3 when a
+// literal is put in front of a temporary string.
 std::string Dotted(const std::uint16_t (&parts)[4]) {
-  std::string text;
-  for (const std::uint16_t part : parts) text += (text.empty() ? "" : ".") + std::to_string(part);
+  std::string text = std::to_string(parts[0]);
+  for (std::size_t i = 1; i < std::size(parts); ++i) {
+    text += '.';
+    text += std::to_string(parts[i]);
+  }
   return text;
 }
 
