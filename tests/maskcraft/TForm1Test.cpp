@@ -24,6 +24,7 @@
 #include "ModalCatcher.h"
 #include "NamedColors.h"
 #include "NoSettings.h"
+#include "QtSettingsKey.h"
 #include "bmp/Bitmap.h"
 #include "qtbridge/FilePath.h"
 
@@ -76,6 +77,7 @@ class TForm1Test : public QObject {
 
  private:
   QTemporaryDir dir_;
+  bool qtSettingsKeyAtStart_ = false;  // Qt's registry key was there before any dialog ran
   QString PathOf(const QString& name) const { return dir_.filePath(name); }
 
   QString WritePicture(const QString& name, int width, int height, COLORREF (*pixel)(int, int)) {
@@ -143,6 +145,7 @@ class TForm1Test : public QObject {
 
  private slots:
   void initTestCase() {
+    qtSettingsKeyAtStart_ = QtSettingsKeyExists();
     QVERIFY(dir_.isValid());
     QCoreApplication::setApplicationName("Maskcraft");
   }
@@ -175,7 +178,7 @@ class TForm1Test : public QObject {
   // entry planted there must not show, and nothing may be written.
   void theDialogNeitherReadsNorWritesSettings() {
 #ifdef Q_OS_WIN
-    QSKIP("the dialog's settings live in the registry here, out of this test's sight");
+    QSKIP("Qt's settings files live in the user's profile here; the registry test stands in");
 #endif
     QDir settings(gSettingsFolder);
     const QString planted = dir_.filePath("planted");
@@ -201,6 +204,25 @@ class TForm1Test : public QObject {
     QFile file(settings.filePath("QtProject.conf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+  }
+
+  // On Windows Qt's file dialog would keep its history in the registry, under Qt's
+  // own key, which no dialog run may create.
+  void theDialogWritesNothingIntoTheRegistry() {
+#ifndef Q_OS_WIN
+    QSKIP("only Windows has a registry");
+#endif
+    // Taken before any dialog of this test ran, so that an earlier case that wrote
+    // there fails here rather than hides behind a skip.
+    if (qtSettingsKeyAtStart_) {
+      QSKIP("another Qt program has made Qt's key already: who wrote there cannot be told");
+    }
+    {
+      TForm1 form;
+      ClickChoosing(form, WritePicture("unregistered.bmp", 32, 32, Diagonal));
+      QTRY_COMPARE(Text(form), Expected(Diagonal));
+    }  // the dialog writes its state, if anywhere, as it goes
+    QVERIFY(!QtSettingsKeyExists());
   }
 
   void noMemoryForThePreviewIsReportedAndChangesNothing() {
