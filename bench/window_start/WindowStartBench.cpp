@@ -1,0 +1,212 @@
+// How long a person waits for each window: from starting the program until Qt has
+// painted its window and handed it to the X server, which is when it appears. The
+// windows run on a real X server (xcb), under a window manager; Qt's own
+// "qt.widgets.painting" log on standard error says when the first paint is flushed.
+// The two tools and a bare window (one QWidget, one QPushButton, same Qt and flags)
+// are started in turn, in a rotating order, so that a change in the machine's load
+// touches all three alike; each start also reads the program's resident memory once
+// its window is shown. A second benchmark measures maskcraft's click on its button
+// until the file dialog is painted.
+//
+// scripts/window-start-bench runs it with its own Xvfb and window manager.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+struct Program {
+  const char* name;
+  QString file;
+};
+
+const std::array<Program, 3> kPrograms = {{
+    {"bare", QStringLiteral(BARE_WINDOW_EXE)},
+    {"maskcraft", QStringLiteral(MASKCRAFT_EXE)},
+    {"panelcast", QStringLiteral(PANELCAST_EXE)},
+}};
+
+// A program started with Qt's paint log on, and ended with it.
+class WatchedProgram {
+ public:
+  explicit WatchedProgram(const QString& file) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("qt.widgets.painting=true"));
+    process_.setProcessEnvironment(environment);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setReadChannel(QProcess::StandardError);
+    timer_.start();
+    process_.start(file, {});
+  }
+  ~WatchedProgram() {
+    process_.kill();
+    process_.waitForFinished(kTimeoutMs);
+  }
+  WatchedProgram(const WatchedProgram&) = delete;
+  WatchedProgram& operator=(const WatchedProgram&) = delete;
+
+  // Milliseconds since the start (or the last Restart()) until a flush whose log line
+  // holds `what`; nothing when the program ends or the time runs out first.
+  std::optional<double> MillisecondsUntilFlushOf(const QByteArray& what) {
+    while (timer_.elapsed() < kTimeoutMs) {
+      qsizetype at = 0;
+      while ((at = log_.indexOf('\n', from_)) >= 0) {
+        const QByteArray line = log_.mid(from_, at - from_);
+        from_ = at + 1;
+        if (line.contains("Flushing QRegion") && line.contains(what)) {
+          return static_cast<double>(timer_.nsecsElapsed()) / 1e6;
+        }
+      }
+      if (process_.state() == QProcess::NotRunning) return std::nullopt;
+      if (process_.waitForReadyRead(100)) log_ += process_.readAllStandardError();
+    }
+    return std::nullopt;
+  }
+
+  void Restart() { timer_.restart(); }
+  qint64 Pid() const { return process_.processId(); }
+  QString Errors() { return QString::fromUtf8(log_ + process_.readAllStandardError()); }
+
+  // Resident memory in MB, from the kernel's account of the process.
+  double ResidentMB() const {
+    QFile status(QStringLiteral("/proc/%1/status").arg(Pid()));
+    if (!status.open(QIODevice::ReadOnly)) return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("VmRSS:"))
+        return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0.0;
+  }
+
+ private:
+  QProcess process_;
+  QElapsedTimer timer_;
+  QByteArray log_;
+  qsizetype from_ = 0;
+};
+
+bool HaveDisplay(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    state.SkipWithError(
+        "no DISPLAY: run scripts/window-start-bench, which starts its own X server");
+    return false;
+  }
+  return true;
+}
+
+// Each repetition starts every program once; the counters hold each one's time, its
+// memory, and its time and memory against the bare window's of the same repetition.
+void BM_WindowStart(benchmark::State& state) {
+  if (!HaveDisplay(state)) return;
+  static int repetition = 0;
+  for (auto _ : state) {
+    std::array<double, kPrograms.size()> milliseconds{};
+    std::array<double, kPrograms.size()> megabytes{};
+    for (std::size_t turn = 0; turn < kPrograms.size(); ++turn) {
+      const std::size_t which = (turn + static_cast<std::size_t>(repetition)) % kPrograms.size();
+      WatchedProgram program(kPrograms[which].file);
+      const std::optional<double> shown = program.MillisecondsUntilFlushOf(" of ");
+      if (!shown) {
+        state.SkipWithError((std::string(kPrograms[which].name) +
+                             " showed no window: " + program.Errors().toStdString())
+                                .c_str());
+        return;
+      }
+      milliseconds[which] = *shown;
+      megabytes[which] = program.ResidentMB();
+    }
+    ++repetition;
+    state.SetIterationTime((milliseconds[0] + milliseconds[1] + milliseconds[2]) / 1000.0);
+    for (std::size_t which = 0; which < kPrograms.size(); ++which) {
+      const std::string name = kPrograms[which].name;
+      state.counters[name + "_ms"] = milliseconds[which];
+      state.counters[name + "_MB"] = megabytes[which];
+      if (which == 0) continue;
+      state.counters[name + "_ratio"] = milliseconds[which] / milliseconds[0];
+      state.counters[name + "_extra_MB"] = megabytes[which] - megabytes[0];
+    }
+  }
+}
+
+// Runs a command to its end; false when it fails.
+bool Run(const QString& program, const QStringList& arguments, QByteArray* out = nullptr) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(kTimeoutMs) || process.exitCode() != 0) return false;
+  if (out) *out = process.readAllStandardOutput().trimmed();
+  return true;
+}
+
+// maskcraft's click on "Открыть битмап" until the file dialog is painted. The pointer
+// is put on the button first; the time runs from the click (xdotool sends it through
+// the XTEST extension).
+void BM_MaskcraftDialogAfterClick(benchmark::State& state) {
+  if (!HaveDisplay(state)) return;
+  for (auto _ : state) {
+    WatchedProgram program(kPrograms[1].file);
+    QByteArray window;
+    if (!program.MillisecondsUntilFlushOf(" of ") ||
+        !Run(QStringLiteral("xdotool"),
+             {"search", "--sync", "--onlyvisible", "--pid", QString::number(program.Pid())},
+             &window)) {
+      state.SkipWithError("maskcraft showed no window, or xdotool is missing");
+      return;
+    }
+    window = window.split('\n').first();
+    // The middle of Button1 (88, 40, 129 x 25 in Main.ui).
+    Run(QStringLiteral("xdotool"),
+        {"mousemove", "--window", QString::fromLatin1(window), "152", "52"});
+    program.Restart();
+    Run(QStringLiteral("xdotool"), {"click", "1"});
+    const std::optional<double> shown =
+        program.MillisecondsUntilFlushOf(QByteArrayLiteral("name=\"SelBitmapsDialog\""));
+    if (!shown) {
+      state.SkipWithError("the click showed no file dialog");
+      return;
+    }
+    state.SetIterationTime(*shown / 1000.0);
+    state.counters["dialog_ms"] = *shown;
+  }
+}
+
+double Smallest(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+double Largest(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+
+BENCHMARK(BM_WindowStart)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaskcraftDialogAfterClick)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
