@@ -50,6 +50,14 @@ QIcon ProgramIcon(const QString& iconFile) {
 
 #else
 
-QIcon ProgramIcon(const QString& iconFile) { return QIcon(iconFile); }
+#include <QFile>
+
+#include "qtbridge/IconFile.h"
+
+QIcon ProgramIcon(const QString& iconFile) {
+  QFile file(iconFile);
+  const QIcon icon = file.open(QIODevice::ReadOnly) ? IconFromIcoFile(file.readAll()) : QIcon();
+  return icon.isNull() ? QIcon(iconFile) : icon;
+}
 
 #endif
