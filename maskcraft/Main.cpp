@@ -29,8 +29,9 @@ constexpr QPoint kDesignedPosition(382, 217);
 // reads; nothing beyond them is ever shown or read, so nothing more is decoded.
 constexpr bmp::Region kPreviewRegion{62, 62};
 
-QFileDialog* MakeBitmapsDialog(QWidget* parent) {
-  auto* dialog = new QFileDialog(parent);
+// `folder` is where it opens first: given at once, the dialog reads no other folder.
+QFileDialog* MakeBitmapsDialog(QWidget* parent, const QString& folder) {
+  auto* dialog = new QFileDialog(parent, QString(), folder);
   dialog->setObjectName("SelBitmapsDialog");
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   // Typed names of files that do not exist are accepted: the loader reports them.
@@ -50,12 +51,13 @@ QString OutOfMemoryMessage() {
   return QString::fromStdString(bmp::ErrorMessage(bmp::Error{bmp::ErrorCode::kTooLarge, {}}));
 }
 
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      ui_(std::make_unique<Ui::TForm1>()),
-      selBitmapsDialog_(MakeBitmapsDialog(this)) {
+TForm1::TForm1(QWidget* parent, OpenDialog openDialog)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+  if (openDialog == OpenDialog::kMadeAtOnce) BitmapsDialog();
   ui_->setupUi(this);
   // The form's stored position, not one the window manager picks.
   move(kDesignedPosition);
@@ -69,12 +71,18 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::Button1Click() {
-  selBitmapsDialog_->setDirectory(QCoreApplication::applicationDirPath());
-  if (!fileName_.isEmpty()) selBitmapsDialog_->selectFile(fileName_);
-  if (selBitmapsDialog_->exec() != QDialog::Accepted) return;
+QFileDialog* TForm1::BitmapsDialog() {
+  if (!selBitmapsDialog_) selBitmapsDialog_ = MakeBitmapsDialog(this, ProgramFolder());
+  return selBitmapsDialog_;
+}
 
-  const QStringList chosen = selBitmapsDialog_->selectedFiles();
+void TForm1::Button1Click() {
+  QFileDialog* dialog = BitmapsDialog();
+  dialog->setDirectory(ProgramFolder());
+  if (!fileName_.isEmpty()) dialog->selectFile(fileName_);
+  if (dialog->exec() != QDialog::Accepted) return;
+
+  const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty()) return;
   fileName_ = chosen.first();
   LoadAndConvert(QDir::toNativeSeparators(fileName_));

@@ -21,7 +21,12 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // When the open dialog is made. It costs about as much as the rest of the window put
+  // together (a file-system model, its views, a watcher), so the program makes it only
+  // when the button is first clicked; a window made for inspection has it at once.
+  enum class OpenDialog { kMadeAtOnce, kMadeOnFirstClick };
+
+  explicit TForm1(QWidget* parent = nullptr, OpenDialog openDialog = OpenDialog::kMadeAtOnce);
   ~TForm1() override;
 
  public slots:
@@ -34,8 +39,9 @@ class TForm1 : public QWidget {
 
  private:
   void LoadAndConvert(const QString& fileName);
+  QFileDialog* BitmapsDialog();
 
   std::unique_ptr<Ui::TForm1> ui_;
-  QFileDialog* selBitmapsDialog_;  // "SelBitmapsDialog", a child of the window
-  QString fileName_;               // the dialog offers the last chosen file again
+  QFileDialog* selBitmapsDialog_ = nullptr;  // "SelBitmapsDialog", a child of the window
+  QString fileName_;                         // the dialog offers the last chosen file again
 };

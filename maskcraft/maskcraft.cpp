@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   KeepNoSettings();
   QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
   QApplication::setWindowIcon(ProgramIcon(QStringLiteral(":/maskcraft.ico")));
-  TForm1 form;
+  TForm1 form(nullptr, TForm1::OpenDialog::kMadeOnFirstClick);
   form.show();
   application.exec();
   return 0;

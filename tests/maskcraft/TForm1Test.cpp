@@ -166,6 +166,20 @@ class TForm1Test : public QObject {
     QCOMPARE(controls.dialog->defaultSuffix(), QString("bmp"));
   }
 
+  // The program makes its window so: the dialog, dear to make, waits for the click,
+  // then is the same dialog and does the same.
+  void theProgramsWindowMakesItsDialogOnTheFirstClick() {
+    TForm1 form(nullptr, TForm1::OpenDialog::kMadeOnFirstClick);
+    QVERIFY(FindControls(form).dialog == nullptr);
+    ClickChoosing(form, WritePicture("first-click.bmp", 32, 32, Diagonal));
+    QTRY_COMPARE(Text(form), Expected(Diagonal));
+    const Controls controls = FindControls(form);
+    QVERIFY(controls.dialog);
+    QCOMPARE(controls.dialog->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
+    QCOMPARE(controls.dialog->defaultSuffix(), QString("bmp"));
+    QCOMPARE(controls.dialog->fileMode(), QFileDialog::AnyFile);
+  }
+
   void appearsAtItsDesignedPosition() {
     TForm1 form;
     form.show();
