@@ -14,9 +14,8 @@ endfunction()
 # plain C++.
 function(displaytools_qt_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
-  # A cross build runs the build machine's rcc, which compresses with zstd where it can;
-  # a Qt built without zstd could not read those resources back.
-  if(DEFINED QT_FEATURE_zstd AND NOT QT_FEATURE_zstd)
-    set_property(TARGET ${target} APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
-  endif()
+  # Our resources are icons of a kilobyte or two: compressed, they would save nothing
+  # and make each start load a decompressor (zstd, which a cross build's rcc would also
+  # use where the Windows Qt cannot read it back).
+  set_property(TARGET ${target} APPEND PROPERTY AUTORCC_OPTIONS --no-compress)
 endfunction()

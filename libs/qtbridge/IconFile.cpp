@@ -4,8 +4,13 @@
 #include <QPixmap>
 #include <QtEndian>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+
+#include "bmp/BmpReader.h"
+#include "qtbridge/BitmapImage.h"
 
 namespace {
 
@@ -25,8 +30,8 @@ qsizetype RowBytes(qint64 width, qint64 bitsPerPixel) {
   return static_cast<qsizetype>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
-// One image stored as a bitmap: its colours read as the BMP file they nearly are
-// (Qt's built-in BMP reader), then made clear where its mask says so.
+// One image stored as a bitmap: its colours read as the BMP file they nearly are, then
+// made clear where its mask says so.
 std::optional<QImage> BitmapImage(const QByteArray& image) {
   if (image.size() < kInfoHeaderSize || DoubleWord(image, 0) != kInfoHeaderSize) return {};
   const qint64 width = static_cast<std::int32_t>(DoubleWord(image, 4));
@@ -58,10 +63,14 @@ std::optional<QImage> BitmapImage(const QByteArray& image) {
   bmp += image.left(maskAt);
   qToLittleEndian<std::int32_t>(static_cast<std::int32_t>(height),
                                 bmp.data() + kFileHeaderSize + 8);
-  QImage picture = QImage::fromData(bmp, "BMP");
-  if (picture.isNull() || picture.width() != width || picture.height() != height) return {};
+  // Our own reader: Qt's image reader would load every image plugin to ask it first.
+  const bmp::LoadResult decoded =
+      bmp::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bmp.constData()),
+                               static_cast<std::size_t>(bmp.size())));
+  if (!decoded.Ok()) return {};
+  QImage picture = ToQImage(decoded.bitmap).convertToFormat(QImage::Format_ARGB32);
+  if (picture.width() != width || picture.height() != height) return {};
 
-  picture = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < picture.height(); ++y) {
     // Rows are stored bottom first, as in the bitmap.
     const char* mask = image.constData() + maskAt + maskStride * (height - 1 - y);
