@@ -11,6 +11,7 @@
 // scripts/window-start-bench runs it with its own Xvfb and window manager.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -81,6 +82,19 @@ class WatchedProgram {
   qint64 Pid() const { return process_.processId(); }
   QString Errors() { return QString::fromUtf8(log_ + process_.readAllStandardError()); }
 
+  // Processor time of all the program's threads so far, in ms: far steadier than the
+  // time until the paint on a machine that other work or its own scheduler disturbs.
+  double ProcessorMs() const {
+    double nanoseconds = 0.0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(Pid()));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+      if (schedstat.open(QIODevice::ReadOnly))
+        nanoseconds += schedstat.readAll().split(' ').first().toDouble();
+    }
+    return nanoseconds / 1e6;
+  }
+
   // Resident memory in MB, from the kernel's account of the process.
   double ResidentMB() const {
     QFile status(QStringLiteral("/proc/%1/status").arg(Pid()));
@@ -116,6 +130,7 @@ void BM_WindowStart(benchmark::State& state) {
   for (auto _ : state) {
     std::array<double, kPrograms.size()> milliseconds{};
     std::array<double, kPrograms.size()> megabytes{};
+    std::array<double, kPrograms.size()> processor{};
     for (std::size_t turn = 0; turn < kPrograms.size(); ++turn) {
       const std::size_t which = (turn + static_cast<std::size_t>(repetition)) % kPrograms.size();
       WatchedProgram program(kPrograms[which].file);
@@ -128,6 +143,7 @@ void BM_WindowStart(benchmark::State& state) {
       }
       milliseconds[which] = *shown;
       megabytes[which] = program.ResidentMB();
+      processor[which] = program.ProcessorMs();
     }
     ++repetition;
     state.SetIterationTime((milliseconds[0] + milliseconds[1] + milliseconds[2]) / 1000.0);
@@ -135,6 +151,7 @@ void BM_WindowStart(benchmark::State& state) {
       const std::string name = kPrograms[which].name;
       state.counters[name + "_ms"] = milliseconds[which];
       state.counters[name + "_MB"] = megabytes[which];
+      state.counters[name + "_cpu_ms"] = processor[which];
       if (which == 0) continue;
       state.counters[name + "_ratio"] = milliseconds[which] / milliseconds[0];
       state.counters[name + "_extra_MB"] = megabytes[which] - megabytes[0];
@@ -192,7 +209,7 @@ double Largest(const std::vector<double>& values) {
 
 BENCHMARK(BM_WindowStart)
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(31)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest)
