@@ -37,15 +37,19 @@ const QCommandLineOption kBackground(
     "RRGGBB");
 const QCommandLineOption kNoCompanion("no-companion",
                                       "Does not create the empty companion file OUTPUT_2.");
+const QCommandLineOption kVerbose(
+    "verbose",
+    "Lets the picture readers' own messages (libpng's complaints, Qt's warnings) through to "
+    "standard error; without it a failure prints one line.");
 
 const char* const kGeneralDescription =
     "Turns pictures into the C initializer text of the maskcraft and panelcast\n"
     "windows, byte for byte, for firmware builds and scripts.\n"
     "\n"
     "Commands:\n"
-    "  masks PICTURE... [-o OUTPUT] [--crlf]\n"
+    "  masks PICTURE... [-o OUTPUT] [--crlf] [--verbose]\n"
     "      the 32 row masks of the top-left 32 x 32 pixels of each picture\n"
-    "  rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
+    "  rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion] [--verbose]\n"
     "      the RGB565 values of a 132 x 176 display area showing the picture\n"
     "\n"
     "'displaytools COMMAND --help' tells more about a command.\n"
@@ -88,7 +92,7 @@ QString VersionText() {
 // is not taken for the command, and errors are left for the command's own parser.
 QString FindCommand(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion});
+  parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion, kVerbose});
   parser.addPositionalArgument("COMMAND", "");
   parser.parse(arguments);
   return parser.positionalArguments().value(0);
@@ -142,7 +146,7 @@ Invocation ReadWithoutCommand(const QStringList& arguments) {
 Invocation ReadMasks(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(kMasksDescription);
-  parser.addOptions({kMasksOutput, kCrlf, kHelp, kVersion});
+  parser.addOptions({kMasksOutput, kCrlf, kVerbose, kHelp, kVersion});
   parser.addPositionalArgument(kMasks, "The command.", kMasks);
   parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
@@ -155,13 +159,14 @@ Invocation ReadMasks(const QStringList& arguments) {
   if (const auto* error = std::get_if<UsageError>(&output)) return *error;
   job.output = std::get<QString>(output);
   job.crlf = parser.isSet(kCrlf);
+  job.verbose = parser.isSet(kVerbose);
   return job;
 }
 
 Invocation ReadRgb565(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(kRgb565Description);
-  parser.addOptions({kRgb565Output, kBackground, kNoCompanion, kHelp, kVersion});
+  parser.addOptions({kRgb565Output, kBackground, kNoCompanion, kVerbose, kHelp, kVersion});
   parser.addPositionalArgument(kRgb565, "The command.", kRgb565);
   parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
@@ -180,6 +185,7 @@ Invocation ReadRgb565(const QStringList& arguments) {
   if (const auto* error = std::get_if<UsageError>(&background)) return *error;
   job.background = std::get<QColor>(background);
   job.companion = !parser.isSet(kNoCompanion);
+  job.verbose = parser.isSet(kVerbose);
   return job;
 }
 

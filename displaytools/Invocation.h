@@ -12,6 +12,7 @@ struct MasksJob {
   QStringList pictures;  // as given, which is how the comment lines name them
   QString output;        // a path, or "-" for standard output
   bool crlf = false;     // CR LF line ends instead of LF
+  bool verbose = false;  // the picture readers' own messages stay on standard error
 };
 
 // "rgb565": the RGB565 text of one picture's display area.
@@ -20,6 +21,7 @@ struct Rgb565Job {
   QString output;  // a path, or "-" for standard output
   QColor background;
   bool companion = true;
+  bool verbose = false;
 };
 
 // Help or version: text for standard output, and done.

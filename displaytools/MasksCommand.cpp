@@ -1,6 +1,7 @@
 #include "MasksCommand.h"
 
 #include "CommandOutput.h"
+#include "QuietStandardError.h"
 #include "masks/RowMaskEncoder.h"
 #include "picture/ReadPicture.h"
 
@@ -19,7 +20,10 @@ std::variant<std::string, Failure> MasksCommand::Compose() const {
   std::string text;
   for (const QString& path : job_.pictures) {
     // A file that no other reader takes gets maskcraft's lines or maskcraft's error.
-    const auto picture = ReadPicture(path, kEncodedCorner, Unrecognised::kReadAsBmp);
+    const auto picture = [&] {
+      const QuietStandardError quiet(!job_.verbose);
+      return ReadPicture(path, kEncodedCorner, Unrecognised::kReadAsBmp);
+    }();
     if (const auto* error = std::get_if<PictureError>(&picture)) {
       return Failure::FromBmpError(error->bmp);
     }

@@ -36,16 +36,26 @@ struct Perform {
   }
 };
 
+bool Verbose(const Invocation& invocation) {
+  if (const auto* job = std::get_if<MasksJob>(&invocation)) return job->verbose;
+  if (const auto* job = std::get_if<Rgb565Job>(&invocation)) return job->verbose;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Qt's image readers tell decoding trouble as warnings of their own (libpng's among
-  // them). The program speaks in its one line on failure and is quiet on success;
-  // QT_LOGGING_RULES still brings the warnings back when someone needs them.
-  QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("displaytools"));
   QCoreApplication::setApplicationVersion(QStringLiteral(DISPLAYTOOLS_VERSION));
+  const Invocation invocation = CommandLine::Read(QCoreApplication::arguments());
+  // Qt's image readers tell decoding trouble as warnings of their own. The program
+  // speaks in its one line on failure and is quiet on success; --verbose, or
+  // QT_LOGGING_RULES, brings the warnings back when someone needs them.
+  if (!Verbose(invocation)) {
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+  }
   SetPictureMemoryLimit();
-  return std::visit(Perform{}, CommandLine::Read(QCoreApplication::arguments()));
+  return std::visit(Perform{}, invocation);
 }

@@ -28,9 +28,6 @@ struct Scenario {
   QStringList arguments;
   std::string text;
   bool standardOutputToFullDevice = false;
-  // libpng writes its own complaint straight to standard error, past Qt, ahead of
-  // the program's line; whatever it says, the program's line comes last and once.
-  bool decoderMayTalk = false;
 };
 
 struct FailureCase {
@@ -109,12 +106,8 @@ TEST_P(Failure, GivesOneLineAndStatusOneAndChangesNoFile) {
                                               : RunSettings());
   EXPECT_FALSE(run.crashed);
   EXPECT_EQ(run.exitCode, 1);
-  if (scenario.decoderMayTalk) {
-    EXPECT_TRUE(run.err.ends_with("\n" + FailureLine(scenario.text))) << run.err;
-    EXPECT_EQ(run.err.find("displaytools:"), run.err.rfind("displaytools:")) << run.err;
-  } else {
-    EXPECT_EQ(run.err, FailureLine(scenario.text));
-  }
+  // Exactly the one line, also where a decoder had its own say (libpng prints past Qt).
+  EXPECT_EQ(run.err, FailureLine(scenario.text));
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Snapshot(folder.Path()), before);
 }
@@ -142,9 +135,13 @@ const FailureCase kMasksFailures[] = {
     {"TruncatedPng",
      [](const TempFolder& f) {
        return Scenario{{"masks", Q(TruncatedPng(f)), "-o", Q(f / "out.c")},
-                       "Bitmap image is not valid.",
-                       false,
-                       true};
+                       "Bitmap image is not valid."};
+     }},
+    {"TruncatedPngNamedBmp",
+     [](const TempFolder& f) {
+       fs::rename(TruncatedPng(f), f / "cut-png.bmp");
+       return Scenario{{"masks", Q(f / "cut-png.bmp"), "-o", Q(f / "out.c")},
+                       "Bitmap image is not valid."};
      }},
     {"HugePictureCutShort",
      [](const TempFolder& f) {
@@ -208,9 +205,7 @@ const FailureCase kRgb565Failures[] = {
      [](const TempFolder& f) {
        return Scenario{
            {"rgb565", Q(TruncatedPng(f)), "-o", Q(f / "out.c")},
-           "error 481: Invalid picture: " + Quote(f / "cut.png") + ": Unable to read image data",
-           false,
-           true};
+           "error 481: Invalid picture: " + Quote(f / "cut.png") + ": Unable to read image data"};
      }},
     {"NotAPicture",
      [](const TempFolder& f) {
@@ -258,3 +253,12 @@ INSTANTIATE_TEST_SUITE_P(Masks, Failure, testing::ValuesIn(kMasksFailures), Case
 INSTANTIATE_TEST_SUITE_P(Rgb565, Failure, testing::ValuesIn(kRgb565Failures), CaseName);
 
 }  // namespace
+
+// --verbose lets the decoder's own words through, ahead of the program's one line.
+TEST(Verbose, LetsTheDecodersMessagesThrough) {
+  TempFolder folder;
+  const ProgramRun run = RunDisplaytools({"masks", Q(TruncatedPng(folder)), "--verbose"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.ends_with("\n" + FailureLine("Bitmap image is not valid."))) << run.err;
+  EXPECT_NE(run.err.find("libpng"), std::string::npos) << run.err;
+}
