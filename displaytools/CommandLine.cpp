@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "CommandOutput.h"
+#include "Declaration.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ const QCommandLineOption kBackground(
     "RRGGBB");
 const QCommandLineOption kNoCompanion("no-companion",
                                       "Does not create the empty companion file OUTPUT_2.");
+const QCommandLineOption kDeclare(
+    "declare",
+    "Writes the text as a C declaration of the array NAME, which compiles as it is with "
+    "#include <stdint.h> above it.",
+    "NAME");
+const QCommandLineOption kCheck(
+    "check",
+    "Writes nothing: compares FILE with what the command would write, and fails with the "
+    "place of the first difference. The companion file is not part of it.",
+    "FILE");
 const QCommandLineOption kVerbose(
     "verbose",
     "Lets the picture readers' own messages (libpng's complaints, Qt's warnings) through to "
@@ -47,9 +58,11 @@ const char* const kGeneralDescription =
     "windows, byte for byte, for firmware builds and scripts.\n"
     "\n"
     "Commands:\n"
-    "  masks PICTURE... [-o OUTPUT] [--crlf] [--verbose]\n"
+    "  masks PICTURE... [-o OUTPUT] [--crlf] [--declare NAME] [--check FILE] [--verbose]\n"
     "      the 32 row masks of the top-left 32 x 32 pixels of each picture\n"
-    "  rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion] [--verbose]\n"
+    "  rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion] [--declare NAME]\n"
+    "         [--verbose]\n"
+    "  rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
     "      the RGB565 values of a 132 x 176 display area showing the picture\n"
     "\n"
     "'displaytools COMMAND --help' tells more about a command.\n"
@@ -92,7 +105,8 @@ QString VersionText() {
 // is not taken for the command, and errors are left for the command's own parser.
 QString FindCommand(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion, kVerbose});
+  parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion, kDeclare,
+                     kCheck, kVerbose});
   parser.addPositionalArgument("COMMAND", "");
   parser.parse(arguments);
   return parser.positionalArguments().value(0);
@@ -122,6 +136,26 @@ std::optional<UsageError> CheckPictures(const QStringList& pictures) {
   return std::nullopt;
 }
 
+// --declare and --check, as both commands take them.
+std::optional<UsageError> ReadDeclareAndCheck(const QCommandLineParser& parser, QString& declare,
+                                              QString& check) {
+  for (const auto* option : {&kDeclare, &kCheck}) {
+    if (parser.values(*option).size() > 1) {
+      return UsageError{"--" + option->names().first() + " is given more than once."};
+    }
+  }
+  declare = parser.value(kDeclare);
+  if (parser.isSet(kDeclare) && !IsCIdentifier(declare)) {
+    return UsageError{"--declare wants a C identifier, not '" + declare + "'."};
+  }
+  check = parser.value(kCheck);
+  if (parser.isSet(kCheck) && check.isEmpty()) return UsageError{"The --check FILE path is empty."};
+  if (parser.isSet(kCheck) && parser.isSet(QStringLiteral("output"))) {
+    return UsageError{"--check writes nothing: leave out -o."};
+  }
+  return std::nullopt;
+}
+
 std::variant<QColor, UsageError> BackgroundOf(const QCommandLineParser& parser) {
   if (!parser.isSet(kBackground)) return QColor(kDefaultBackground);
   const QString value = parser.value(kBackground);
@@ -146,7 +180,7 @@ Invocation ReadWithoutCommand(const QStringList& arguments) {
 Invocation ReadMasks(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(kMasksDescription);
-  parser.addOptions({kMasksOutput, kCrlf, kVerbose, kHelp, kVersion});
+  parser.addOptions({kMasksOutput, kCrlf, kDeclare, kCheck, kVerbose, kHelp, kVersion});
   parser.addPositionalArgument(kMasks, "The command.", kMasks);
   parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
@@ -160,13 +194,18 @@ Invocation ReadMasks(const QStringList& arguments) {
   job.output = std::get<QString>(output);
   job.crlf = parser.isSet(kCrlf);
   job.verbose = parser.isSet(kVerbose);
+  if (auto error = ReadDeclareAndCheck(parser, job.declare, job.check)) return *error;
+  if (!job.declare.isEmpty() && job.pictures.size() > 1) {
+    return UsageError{"--declare takes one PICTURE a call."};
+  }
   return job;
 }
 
 Invocation ReadRgb565(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(kRgb565Description);
-  parser.addOptions({kRgb565Output, kBackground, kNoCompanion, kVerbose, kHelp, kVersion});
+  parser.addOptions(
+      {kRgb565Output, kBackground, kNoCompanion, kDeclare, kCheck, kVerbose, kHelp, kVersion});
   parser.addPositionalArgument(kRgb565, "The command.", kRgb565);
   parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
@@ -177,10 +216,11 @@ Invocation ReadRgb565(const QStringList& arguments) {
   if (auto error = CheckPictures(pictures)) return *error;
   if (pictures.size() > 1) return UsageError{"rgb565 takes one PICTURE a call."};
   job.picture = pictures.first();
+  if (auto error = ReadDeclareAndCheck(parser, job.declare, job.check)) return *error;
   const auto output = OutputOf(parser, QString());
   if (const auto* error = std::get_if<UsageError>(&output)) return *error;
   job.output = std::get<QString>(output);
-  if (job.output.isEmpty()) return UsageError{"rgb565 needs -o OUTPUT."};
+  if (job.output.isEmpty() && job.check.isEmpty()) return UsageError{"rgb565 needs -o OUTPUT."};
   const auto background = BackgroundOf(parser);
   if (const auto* error = std::get_if<UsageError>(&background)) return *error;
   job.background = std::get<QColor>(background);

@@ -50,3 +50,11 @@ std::optional<RunTimeError> CommandOutput::WriteRgb565(const PictureArea& area,
   if (IsStandardOutput()) return WriteRgb565Stream(StandardOutput(), kStandardOutputName, area);
   return WriteRgb565Stream(ToFilePath(name_), area, SystemFileSystem(), companion);
 }
+
+std::optional<RunTimeError> CommandOutput::WriteDeclaration(std::string_view text,
+                                                            Companion companion) const {
+  if (auto error = WriteText(text)) return error;
+  if (IsStandardOutput() || companion == Companion::kNone) return std::nullopt;
+  const auto path = ToFilePath(name_ + QStringLiteral("_2"));
+  return ReplaceFileText(path, "the companion file " + Quoted(PathText(path)), "");
+}

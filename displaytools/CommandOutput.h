@@ -23,6 +23,10 @@ class CommandOutput {
   // companion, unless companion says not to.
   [[nodiscard]] std::optional<RunTimeError> WriteRgb565(const PictureArea& area,
                                                         Companion companion) const;
+  // Writes text, and beside a file also the empty companion unless companion says not to,
+  // each replaced only once complete, the output first, as WriteRgb565 does.
+  [[nodiscard]] std::optional<RunTimeError> WriteDeclaration(std::string_view text,
+                                                             Companion companion) const;
 
  private:
   bool IsStandardOutput() const { return name_ == kStandardOutput; }

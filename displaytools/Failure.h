@@ -11,6 +11,8 @@ class Failure {
  public:
   static Failure FromBmpError(const bmp::Error& error);
   static Failure FromRunTimeError(const RunTimeError& error);
+  // A failure in the program's own words, such as a --check that found a difference.
+  static Failure Because(std::string text) { return Failure(std::move(text)); }
 
   // What goes to standard error: "displaytools: " and the text on one line, line
   // breaks inside it turned into blanks.

@@ -13,6 +13,8 @@ struct MasksJob {
   QString output;        // a path, or "-" for standard output
   bool crlf = false;     // CR LF line ends instead of LF
   bool verbose = false;  // the picture readers' own messages stay on standard error
+  QString declare;       // --declare NAME: the text as a C declaration of NAME
+  QString check;         // --check FILE: compare with FILE instead of writing
 };
 
 // "rgb565": the RGB565 text of one picture's display area.
@@ -22,6 +24,8 @@ struct Rgb565Job {
   QColor background;
   bool companion = true;
   bool verbose = false;
+  QString declare;
+  QString check;
 };
 
 // Help or version: text for standard output, and done.

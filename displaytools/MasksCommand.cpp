@@ -1,6 +1,8 @@
 #include "MasksCommand.h"
 
+#include "CheckFile.h"
 #include "CommandOutput.h"
+#include "Declaration.h"
 #include "QuietStandardError.h"
 #include "masks/RowMaskEncoder.h"
 #include "picture/ReadPicture.h"
@@ -12,12 +14,12 @@ constexpr bmp::Region kEncodedCorner{kMaskSize, kMaskSize};
 
 }  // namespace
 
-std::variant<std::string, Failure> MasksCommand::Compose() const {
+std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
   const std::string lineEnd = job_.crlf ? "\r\n" : "\n";
   // One picture gives the encoder's lines alone, so that the file can stand where
   // maskcraft's text would be pasted; several need their names to be told apart.
   const bool named = job_.pictures.size() > 1;
-  std::string text;
+  Text composed;
   for (const QString& path : job_.pictures) {
     // A file that no other reader takes gets maskcraft's lines or maskcraft's error.
     const auto picture = [&] {
@@ -27,18 +29,25 @@ std::variant<std::string, Failure> MasksCommand::Compose() const {
     if (const auto* error = std::get_if<PictureError>(&picture)) {
       return Failure::FromBmpError(error->bmp);
     }
-    if (named) text += "// " + path.toStdString() + lineEnd;
+    composed.parts.push_back({composed.text.size(), path});
+    if (named) composed.text += "// " + path.toStdString() + lineEnd;
     for (const std::string& line : EncodeRowMasks(std::get<PictureCorner>(picture))) {
-      text += line + lineEnd;
+      composed.text += line + lineEnd;
     }
   }
-  return text;
+  if (!job_.declare.isEmpty()) {
+    // One picture only, which the command line makes sure of: its block starts at 0.
+    composed.text = DeclareMasks(job_.declare.toStdString(), composed.text);
+  }
+  return composed;
 }
 
 std::optional<Failure> MasksCommand::Run() const {
-  const auto text = Compose();
-  if (const auto* failure = std::get_if<Failure>(&text)) return *failure;
-  if (auto error = CommandOutput(job_.output).WriteText(std::get<std::string>(text))) {
+  const auto composed = Compose();
+  if (const auto* failure = std::get_if<Failure>(&composed)) return *failure;
+  const Text& text = std::get<Text>(composed);
+  if (!job_.check.isEmpty()) return CheckFile(job_.check, text.text, text.parts);
+  if (auto error = CommandOutput(job_.output).WriteText(text.text)) {
     return Failure::FromRunTimeError(*error);
   }
   return std::nullopt;

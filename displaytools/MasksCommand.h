@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "CheckFile.h"
 #include "Failure.h"
 #include "Invocation.h"
 
@@ -15,8 +18,13 @@ class MasksCommand {
   [[nodiscard]] std::optional<Failure> Run() const;
 
  private:
-  // The whole text, or the failure of the first picture that cannot be read.
-  std::variant<std::string, Failure> Compose() const;
+  // The whole text with where each picture's block begins, or the failure of the first
+  // picture that cannot be read.
+  struct Text {
+    std::string text;
+    std::vector<TextPart> parts;
+  };
+  std::variant<Text, Failure> Compose() const;
 
   MasksJob job_;
 };

@@ -1,10 +1,13 @@
 #include "Rgb565Command.h"
 
+#include "CheckFile.h"
 #include "CommandOutput.h"
+#include "Declaration.h"
 #include "QuietStandardError.h"
 #include "picture/DisplayArea.h"
 #include "picture/PictureLoader.h"
 #include "qtbridge/ImageArea.h"
+#include "rgb565/Rgb565Text.h"
 
 std::optional<Failure> Rgb565Command::Run() const {
   const PictureLoadResult loaded = [&] {
@@ -14,7 +17,19 @@ std::optional<Failure> Rgb565Command::Run() const {
   if (loaded.error) return Failure::FromRunTimeError(*loaded.error);
   const QImage area = ComposeDisplayArea(loaded.picture, job_.background);
   const Companion companion = job_.companion ? Companion::kCreate : Companion::kNone;
-  if (auto error = CommandOutput(job_.output).WriteRgb565(ImageArea(area), companion)) {
+  const CommandOutput output(job_.output);
+  // The plain stream goes straight to its file, as "Create" writes it; a check or a
+  // declaration needs the text in hand.
+  if (job_.check.isEmpty() && job_.declare.isEmpty()) {
+    if (auto error = output.WriteRgb565(ImageArea(area), companion)) {
+      return Failure::FromRunTimeError(*error);
+    }
+    return std::nullopt;
+  }
+  std::string text = Rgb565Text(ImageArea(area));
+  if (!job_.declare.isEmpty()) text = DeclareRgb565(job_.declare.toStdString(), text);
+  if (!job_.check.isEmpty()) return CheckFile(job_.check, text, {{0, job_.picture}});
+  if (auto error = output.WriteDeclaration(text, companion)) {
     return Failure::FromRunTimeError(*error);
   }
   return std::nullopt;

@@ -1,0 +1,45 @@
+#include "CheckFile.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "Check.h"
+#include "common/Quoted.h"
+#include "qtbridge/FilePath.h"
+
+namespace {
+
+std::optional<std::string> ReadWhole(const QString& file) {
+  std::ifstream in(ToFilePath(file), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<Failure> CheckFile(const QString& file, const std::string& expected,
+                                 const std::vector<TextPart>& parts) {
+  const std::string name = Quoted(file.toStdString());
+  const std::optional<std::string> actual = ReadWhole(file);
+  if (!actual) return Failure::Because("cannot read " + name + " to check it");
+  const std::optional<Difference> difference = FirstDifference(expected, *actual);
+  if (!difference) return std::nullopt;
+
+  std::string text = name + " is not what ";
+  if (parts.size() == 1) {
+    text += Quoted(parts.front().picture.toStdString()) + " gives";
+  } else {
+    text += "the pictures give";
+  }
+  text += ": the first difference is at " + Where(*difference);
+  if (parts.size() > 1) {
+    const TextPart* in = &parts.front();
+    for (const TextPart& part : parts) {
+      if (part.offset <= difference->offset) in = &part;
+    }
+    text += ", in the block of " + Quoted(in->picture.toStdString());
+  }
+  return Failure::Because(text);
+}
