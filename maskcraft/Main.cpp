@@ -3,11 +3,14 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -17,6 +20,7 @@
 #include "bmp/BmpReader.h"
 #include "masks/RowMaskEncoder.h"
 #include "qtbridge/BitmapImage.h"
+#include "qtbridge/DroppedFile.h"
 #include "qtbridge/FilePath.h"
 #include "ui_Main.h"
 
@@ -74,6 +78,19 @@ TForm1::~TForm1() = default;
 QFileDialog* TForm1::BitmapsDialog() {
   if (!selBitmapsDialog_) selBitmapsDialog_ = MakeBitmapsDialog(this, ProgramFolder());
   return selBitmapsDialog_;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString file = DroppedLocalFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  // The dialog offers it next, as it does a file chosen in it.
+  fileName_ = QDir::fromNativeSeparators(file);
+  LoadAndConvert(file);
 }
 
 void TForm1::Button1Click() {

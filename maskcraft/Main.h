@@ -37,6 +37,10 @@ class TForm1 : public QWidget {
   // for it although the bitmap has pixels.
   virtual QImage MakePreview(const bmp::Bitmap& working) const;
 
+  // A picture file dropped onto the window is loaded as if chosen in the dialog.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
   void LoadAndConvert(const QString& fileName);
   QFileDialog* BitmapsDialog();

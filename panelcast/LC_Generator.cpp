@@ -1,11 +1,15 @@
 #include "LC_Generator.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QPalette>
 
 #include "RunTimeErrorBox.h"
 #include "picture/PictureLoader.h"
+#include "qtbridge/DroppedFile.h"
 #include "qtbridge/FilePath.h"
 #include "qtbridge/ImageArea.h"
 #include "qtbridge/ModalBox.h"
@@ -42,6 +46,18 @@ void LC_Generator::changeEvent(QEvent* event) {
     ShowButtonFaceBehindPicture();
   }
   QWidget::changeEvent(event);
+}
+
+void LC_Generator::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void LC_Generator::dropEvent(QDropEvent* event) {
+  const QString file = DroppedLocalFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  ui_->BMP_File->setText(file);
+  Load_BMP_Click();
 }
 
 void LC_Generator::ShowButtonFaceBehindPicture() {

@@ -26,6 +26,10 @@ class LC_Generator : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // A picture file dropped onto the window goes into the picture path box and is
+  // loaded as "LoadBMP" loads it.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private slots:
   void Load_BMP_Click();

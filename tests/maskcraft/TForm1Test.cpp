@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <cstdio>
 #include <string>
@@ -178,6 +182,45 @@ class TForm1Test : public QObject {
     QCOMPARE(controls.dialog->nameFilters(), QStringList{"Bitmaps (*.bmp)"});
     QCOMPARE(controls.dialog->defaultSuffix(), QString("bmp"));
     QCOMPARE(controls.dialog->fileMode(), QFileDialog::AnyFile);
+  }
+
+  // A dropped picture is loaded as a chosen one, errors reported alike; of several
+  // the first; what is no local file is refused without a word.
+  void aDroppedPictureIsLoadedAsIfChosen() {
+    TForm1 form;
+    const auto drop = [&form](const QList<QUrl>& urls) {
+      QMimeData data;
+      data.setUrls(urls);
+      QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+      QCoreApplication::sendEvent(&form, &enter);
+      if (!enter.isAccepted()) return false;
+      QDropEvent dropped(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&form, &dropped);
+      return true;
+    };
+    SeenMessage seen;
+    ModalCatcher catcher([&seen](QWidget* modal) { RecordAndClose(modal, seen); });
+
+    QVERIFY(drop({QUrl::fromLocalFile(WritePicture("dropped.bmp", 32, 32, Diagonal)),
+                  QUrl::fromLocalFile(WritePicture("second.bmp", 32, 32, AntiDiagonal))}));
+    QCOMPARE(Text(form), Expected(Diagonal));
+    QCOMPARE(seen.count, 0);
+
+    WriteBytes("broken.bmp", "BM");
+    QVERIFY(drop({QUrl::fromLocalFile(PathOf("broken.bmp"))}));
+    QTRY_COMPARE(seen.count, 1);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(Text(form), Expected(Diagonal));
+
+    QVERIFY(!drop({QUrl("https://example.org/glyph.bmp")}));
+    QVERIFY(!drop({}));
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(Text(form), Expected(Diagonal));
+    // No control inside takes the drop for itself, so the window gets it wherever it lands.
+    for (const char* name : {"Button1", "Panel1", "Image1", "RichEdit1"}) {
+      QVERIFY2(!form.findChild<QWidget*>(name)->acceptDrops(), name);
+    }
   }
 
   void appearsAtItsDesignedPosition() {

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <optional>
 
@@ -156,6 +160,9 @@ class LC_GeneratorTest : public QObject {
   void failedCreateIsReportedAndLeavesFilesAlone();
   void editedOutputPathTakesTheNextOutput();
   void aFolderNamedInAnyScriptIsReadAndWritten();
+  void aDroppedPictureIsNamedAndLoaded();
+  void onlyALocalFileIsTakenFromADrag_data();
+  void onlyALocalFileIsTakenFromADrag();
 
  private:
   void LoadFrom(const QString& path);
@@ -467,6 +474,56 @@ void LC_GeneratorTest::aFolderNamedInAnyScriptIsReadAndWritten() {
   if (QTest::currentTestFailed()) return;
   QCOMPARE(ReadFile(output), Rgb565Text(ExpectedArea(picture, Background(*controls_.picture))));
   QCOMPARE(ReadFile(output + "_2"), QByteArray());
+}
+
+namespace {
+
+// Drags and drops as the window gets them from the desktop: the file's URL first.
+bool Drop(QWidget& window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(300, 150), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(300, 150), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &drop);
+  return true;
+}
+
+}  // namespace
+
+void LC_GeneratorTest::aDroppedPictureIsNamedAndLoaded() {
+  const QImage picture = Pattern(QSize(40, 30), 7);
+  const QString first = SavePicture(*dir_, "dropped.png", picture);
+  const QString second = SavePicture(*dir_, "second.bmp", Pattern(QSize(20, 20), 3));
+  SeenMessage seen;
+  ModalCatcher catcher([&seen](QWidget* modal) { RecordAndClose(modal, seen); });
+  QVERIFY(Drop(*window_, {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)}));
+  QCOMPARE(seen.count, 0);
+  QCOMPARE(controls_.input->text(), QDir::toNativeSeparators(first));
+  QCOMPARE(AreaOnScreen(*controls_.picture), ExpectedArea(picture, Background(*controls_.picture)));
+  // No control inside takes the drop for itself, so the window gets it wherever it lands.
+  for (const QWidget* child : window_->findChildren<QWidget*>()) {
+    QVERIFY2(!child->acceptDrops(), qPrintable(child->objectName()));
+  }
+}
+
+void LC_GeneratorTest::onlyALocalFileIsTakenFromADrag_data() {
+  QTest::addColumn<QList<QUrl>>("urls");
+  QTest::newRow("web address") << QList<QUrl>{QUrl("https://example.org/sun_flower.bmp")};
+  QTest::newRow("no address") << QList<QUrl>{};
+  QTest::newRow("web address first")
+      << QList<QUrl>{QUrl("https://example.org/a.bmp"), QUrl::fromLocalFile("/tmp/b.bmp")};
+}
+
+void LC_GeneratorTest::onlyALocalFileIsTakenFromADrag() {
+  QFETCH(QList<QUrl>, urls);
+  const QString before = controls_.input->text();
+  SeenMessage seen;
+  ModalCatcher catcher([&seen](QWidget* modal) { RecordAndClose(modal, seen); });
+  QVERIFY(!Drop(*window_, urls));
+  QCOMPARE(controls_.input->text(), before);
+  QCOMPARE(seen.count, 0);
 }
 
 QTEST_MAIN(LC_GeneratorTest)
