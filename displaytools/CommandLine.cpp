@@ -12,6 +12,7 @@ namespace {
 
 const QString kMasks = QStringLiteral("masks");
 const QString kRgb565 = QStringLiteral("rgb565");
+const QString kShow = QStringLiteral("show");
 
 // The button face of the platform the windows were first drawn for, which is what
 // panelcast's picture area shows where a picture does not reach.
@@ -48,6 +49,12 @@ const QCommandLineOption kCheck(
     "Writes nothing: compares FILE with what the command would write, and fails with the "
     "place of the first difference. The companion file is not part of it.",
     "FILE");
+const QCommandLineOption kShowOutput({"o", "output"}, "The picture file to write, needed.",
+                                     "PICTURE");
+const QCommandLineOption kScale("scale",
+                                "Draws each pixel as N x N pixels, without smoothing; "
+                                "1 to 64, default 1.",
+                                "N");
 const QCommandLineOption kVerbose(
     "verbose",
     "Lets the picture readers' own messages (libpng's complaints, Qt's warnings) through to "
@@ -64,6 +71,8 @@ const char* const kGeneralDescription =
     "         [--verbose]\n"
     "  rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
     "      the RGB565 values of a 132 x 176 display area showing the picture\n"
+    "  show TEXT -o PICTURE [--scale N]\n"
+    "      the picture that a text of masks or rgb565 encodes\n"
     "\n"
     "'displaytools COMMAND --help' tells more about a command.\n"
     "Exit status: 0 done; 1 failed, with one line \"displaytools: ...\" on standard\n"
@@ -82,6 +91,16 @@ const char* const kMasksDescription =
     "BMP files are read by the BMP reader that both windows share, other formats\n"
     "(PNG, GIF, JPEG, ...) by Qt's image readers. Every PICTURE is read before OUTPUT\n"
     "is opened: when one cannot be read, nothing is written.";
+
+const char* const kShowDescription =
+    "Draws the picture that TEXT encodes into PICTURE (PNG, BMP, ...: by its extension).\n"
+    "TEXT is what masks or rgb565 wrote, or maskcraft's box or panelcast's \"Create\"\n"
+    "gave; the content tells which. Row masks are drawn black on white, a set bit\n"
+    "black; several blocks stand side by side, the first at the left. An RGB565 stream\n"
+    "is drawn as its 132 x 176 area, each channel widened to 8 bits. Lines may end in\n"
+    "LF, CR LF or CR. The values decide: a row whose drawing says otherwise gets one\n"
+    "warning line. A text that is neither is refused, naming the line, and nothing\n"
+    "is written.";
 
 const char* const kRgb565Description =
     "Writes what panelcast's \"Create\" writes after \"LoadBMP\" of PICTURE: the picture\n"
@@ -106,7 +125,7 @@ QString VersionText() {
 QString FindCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion, kDeclare,
-                     kCheck, kVerbose});
+                     kCheck, kVerbose, kScale});
   parser.addPositionalArgument("COMMAND", "");
   parser.parse(arguments);
   return parser.positionalArguments().value(0);
@@ -229,6 +248,36 @@ Invocation ReadRgb565(const QStringList& arguments) {
   return job;
 }
 
+Invocation ReadShow(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kShowDescription);
+  parser.addOptions({kShowOutput, kScale, kHelp, kVersion});
+  parser.addPositionalArgument(kShow, "The command.", kShow);
+  parser.addPositionalArgument("TEXT", "A text that masks or rgb565 wrote.");
+  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  if (auto shown = HelpOrVersion(parser)) return *shown;
+
+  ShowJob job;
+  const QStringList texts = parser.positionalArguments().mid(1);
+  if (texts.isEmpty()) return UsageError{"No TEXT given."};
+  if (texts.size() > 1) return UsageError{"show takes one TEXT a call."};
+  if (texts.first().isEmpty()) return UsageError{"The TEXT path is empty."};
+  job.text = texts.first();
+  const auto output = OutputOf(parser, QString());
+  if (const auto* error = std::get_if<UsageError>(&output)) return *error;
+  job.output = std::get<QString>(output);
+  if (job.output.isEmpty()) return UsageError{"show needs -o PICTURE."};
+  if (parser.isSet(kScale)) {
+    bool number = false;
+    job.scale = parser.value(kScale).toInt(&number);
+    if (!number || job.scale < 1 || job.scale > 64) {
+      return UsageError{"--scale wants a whole number from 1 to 64, not '" + parser.value(kScale) +
+                        "'."};
+    }
+  }
+  return job;
+}
+
 }  // namespace
 
 Invocation CommandLine::Read(const QStringList& arguments) {
@@ -236,6 +285,7 @@ Invocation CommandLine::Read(const QStringList& arguments) {
   if (command.isEmpty()) return ReadWithoutCommand(arguments);
   if (command == kMasks) return ReadMasks(arguments);
   if (command == kRgb565) return ReadRgb565(arguments);
+  if (command == kShow) return ReadShow(arguments);
   return UsageError{"Unknown COMMAND '" + command + "'."};
 }
 

@@ -28,6 +28,13 @@ struct Rgb565Job {
   QString check;
 };
 
+// "show": the picture a text of the tools encodes.
+struct ShowJob {
+  QString text;    // the text file
+  QString output;  // the picture file to write, its kind by its extension
+  int scale = 1;   // each pixel drawn as scale x scale
+};
+
 // Help or version: text for standard output, and done.
 struct ShowText {
   QString text;
@@ -38,4 +45,4 @@ struct UsageError {
   QString message;
 };
 
-using Invocation = std::variant<MasksJob, Rgb565Job, ShowText, UsageError>;
+using Invocation = std::variant<MasksJob, Rgb565Job, ShowJob, ShowText, UsageError>;

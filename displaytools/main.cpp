@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "MasksCommand.h"
 #include "Rgb565Command.h"
+#include "ShowCommand.h"
 #include "picture/ReadPicture.h"
 
 namespace {
@@ -25,6 +26,7 @@ int Finish(const std::optional<Failure>& failure) {
 struct Perform {
   int operator()(const MasksJob& job) const { return Finish(MasksCommand(job).Run()); }
   int operator()(const Rgb565Job& job) const { return Finish(Rgb565Command(job).Run()); }
+  int operator()(const ShowJob& job) const { return Finish(ShowCommand(job).Run()); }
   int operator()(const ShowText& shown) const {
     std::fputs(shown.text.toLocal8Bit().constData(), stdout);
     return kDone;

@@ -1,0 +1,228 @@
+// "show": the text back to its picture. Round trips over the test pictures and the BMP
+// Suite's good files against the pictures read apart from the program; texts that are
+// none of the two; drawings that contradict their values; line ends; enlarging.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "Pictures.h"
+#include "RunDisplaytools.h"
+#include "TempFolder.h"
+#include "common/PathText.h"
+#include "picture/DisplayArea.h"
+#include "picture/PictureLoader.h"
+#include "picture/ReadPicture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const fs::path& path) { return QString::fromStdString(PathText(path)); }
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+// What show draws from the text in file, or a null image.
+QImage Shown(const fs::path& text, const fs::path& picture, const QStringList& more = {}) {
+  const ProgramRun run = RunDisplaytools(QStringList{"show", Q(text), "-o", Q(picture)} + more);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return QImage(Q(picture)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The set bits of the picture's top-left 32 x 32, black on white, read as the program
+// reads them.
+QImage SetBits(const std::string& path) {
+  const auto read = ReadPicture(QString::fromStdString(path), {32, 32}, Unrecognised::kReadAsBmp);
+  QImage image(32, 32, QImage::Format_RGB32);
+  if (const auto* corner = std::get_if<PictureCorner>(&read)) {
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        image.setPixel(x, y, corner->ColorAt(x, y) == 0x00FFFFFFu ? kWhite : kBlack);
+      }
+    }
+  }
+  return image;
+}
+
+int Widen(int value, int maximum) { return (value * 255 + maximum / 2) / maximum; }
+
+// The display area panelcast shows, each colour cut to RGB565 and widened again.
+QImage AreaInRgb565(const std::string& path) {
+  const PictureLoadResult loaded = LoadPicture(QString::fromStdString(path));
+  QImage area = ComposeDisplayArea(loaded.picture, QColor(0xF0, 0xF0, 0xF0))
+                    .convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x = 0; x < area.width(); ++x) {
+      const QRgb c = area.pixel(x, y);
+      area.setPixel(
+          x, y, qRgb(Widen(qRed(c) >> 3, 31), Widen(qGreen(c) >> 2, 63), Widen(qBlue(c) >> 3, 31)));
+    }
+  }
+  return area;
+}
+
+std::vector<Picture> AllPictures() {
+  std::vector<Picture> all = SamplePictures();
+  for (auto more : {QtPictures(), CorpusPictures()})
+    all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+class RoundTrip : public testing::TestWithParam<Picture> {
+ protected:
+  TempFolder folder_;
+  std::string picture_ = GetParam().file(folder_);
+};
+
+TEST_P(RoundTrip, ShowOfMasksIsThePicturesSetBits) {
+  ASSERT_EQ(RunDisplaytools({"masks", Q(picture_), "-o", Q(folder_ / "masks.c")}).exitCode, 0);
+  EXPECT_EQ(Shown(folder_ / "masks.c", folder_ / "masks.png"), SetBits(picture_));
+}
+
+TEST_P(RoundTrip, ShowOfRgb565IsTheAreaInRgb565) {
+  ASSERT_EQ(RunDisplaytools({"rgb565", Q(picture_), "-o", Q(folder_ / "area.c")}).exitCode, 0);
+  EXPECT_EQ(Shown(folder_ / "area.c", folder_ / "area.png"), AreaInRgb565(picture_));
+}
+
+std::string PictureCaseName(const testing::TestParamInfo<Picture>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(, RoundTrip, testing::ValuesIn(AllPictures()), PictureCaseName);
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// The sample glyph's text, as masks writes it.
+std::string GlyphText(const TempFolder& folder) {
+  EXPECT_EQ(RunDisplaytools({"masks", Q(SampleGlyph()), "-o", Q(folder / "glyph.c")}).exitCode, 0);
+  return ReadFile(folder / "glyph.c");
+}
+
+TEST(Show, TakesEveryLineEndAndSeveralBlocksSideBySide) {
+  TempFolder folder;
+  const std::string text = GlyphText(folder);
+  const QImage glyph = SetBits(SampleGlyph());
+  WriteFile(folder / "crlf.c", Replaced(text, "\n", "\r\n"));
+  EXPECT_EQ(Shown(folder / "crlf.c", folder / "crlf.png"), glyph);
+  WriteFile(folder / "cr.c", Replaced(text, "\n", "\r"));
+  EXPECT_EQ(Shown(folder / "cr.c", folder / "cr.png"), glyph);
+
+  ASSERT_EQ(
+      RunDisplaytools({"masks", Q(SampleGlyph()), Q(SamplePicture()), "-o", Q(folder / "two.c")})
+          .exitCode,
+      0);
+  const QImage two = Shown(folder / "two.c", folder / "two.png");
+  EXPECT_EQ(two.copy(0, 0, 32, 32), glyph);
+  EXPECT_EQ(two.copy(32, 0, 32, 32), SetBits(SamplePicture()));
+}
+
+TEST(Show, EnlargesByWholePixels) {
+  TempFolder folder;
+  WriteFile(folder / "glyph.c", GlyphText(folder));
+  const QImage big = Shown(folder / "glyph.c", folder / "big.png", {"--scale", "3"});
+  const QImage glyph = SetBits(SampleGlyph());
+  ASSERT_EQ(big.size(), QSize(96, 96));
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x)
+      ASSERT_EQ(big.pixel(x, y), glyph.pixel(x / 3, y / 3)) << x << "," << y;
+  }
+}
+
+TEST(Show, DrawsTheValueWhereTheDrawingDiffersAndSaysSo) {
+  TempFolder folder;
+  const std::string text = GlyphText(folder);
+  // The fourth row's drawing gets one more set bit than its value has.
+  const auto row =
+      text.find('\n', text.find('\n', text.find('\n', text.find('\n') + 1) + 1) + 1) + 1;
+  std::string edited = text;
+  edited[row + 14] = edited[row + 14] == '0' ? '1' : '0';
+  WriteFile(folder / "edited.c", edited);
+  const ProgramRun run =
+      RunDisplaytools({"show", Q(folder / "edited.c"), "-o", Q(folder / "e.png")});
+  EXPECT_EQ(run.exitCode, 0);
+  std::string warning = "displaytools: '";
+  warning.append(PathText(folder / "edited.c")).append("' line 5: the drawing is not ");
+  warning.append(text, row, 10).append("; the value is drawn\n");
+  EXPECT_EQ(run.err, warning);
+  EXPECT_EQ(QImage(Q(folder / "e.png")).convertToFormat(QImage::Format_RGB32),
+            SetBits(SampleGlyph()));
+}
+
+struct Refusal {
+  std::string name;
+  std::function<std::string(const std::string& masks, const std::string& stream)> text;
+  std::string error;  // after "'TEXT' "
+};
+
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+
+std::string RefusalName(const testing::TestParamInfo<Refusal>& info) { return info.param.name; }
+
+class Refused : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refused, WithOneLineNamingTheLineAndNoPicture) {
+  TempFolder folder;
+  const std::string masks = GlyphText(folder);
+  ASSERT_EQ(RunDisplaytools({"rgb565", Q(SamplePicture()), "-o", Q(folder / "area.c")}).exitCode,
+            0);
+  const std::string stream = ReadFile(folder / "area.c");
+  WriteFile(folder / "text.c", GetParam().text(masks, stream));
+  const ProgramRun run =
+      RunDisplaytools({"show", Q(folder / "text.c"), "-o", Q(folder / "out.png")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "displaytools: '" + PathText(folder / "text.c") + "' " + GetParam().error + "\n");
+  EXPECT_FALSE(fs::exists(folder / "out.png"));
+}
+
+std::string WithoutLine(const std::string& text, int number) {
+  std::size_t start = 0;
+  for (int i = 1; i < number; ++i) start = text.find('\n', start) + 1;
+  return text.substr(0, start) + text.substr(text.find('\n', start) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Refused,
+    testing::Values(
+        Refusal{"MasksRowMissing",
+                [](const std::string& m, const std::string&) { return WithoutLine(m, 10); },
+                "line 33: the block from line 1 has 31 rows, not 32"},
+        Refusal{
+            "MasksBadDigit",
+            [](const std::string& m, const std::string&) { return Replaced(m, "0x000", "0x0G0"); },
+            "line 2: 'G' is no hexadecimal digit"},
+        Refusal{
+            "MasksValueTooLarge",
+            [](const std::string& m, const std::string&) { return Replaced(m, "0x000", "0x1000"); },
+            "line 2: 0x100000000 is out of range"},
+        Refusal{"MasksNoClosingBrace",
+                [](const std::string& m, const std::string&) { return WithoutLine(m, 34); },
+                "line 1: the block has no \"}\""},
+        Refusal{"StreamValueTooLarge",
+                [](const std::string&, const std::string& s) { return "0x10000," + s.substr(7); },
+                "line 1: 0x10000 is out of range"},
+        Refusal{"StreamOneValueShort",
+                [](const std::string&, const std::string& s) { return s.substr(0, s.size() - 7); },
+                "line 1549: 23231 values, not 23232"},
+        Refusal{"StreamSeparatorMisplaced",
+                [](const std::string&, const std::string& s) {
+                  return Replaced(Replaced(s, " Trennzeichen ", ""), "\r", "\r Trennzeichen ");
+                },
+                "line 2: \"Trennzeichen\" stands after the 11616th value, not after the 15th"},
+        Refusal{"Neither",
+                [](const std::string&, const std::string&) { return std::string("hello\n"); },
+                "line 1: neither row masks nor an RGB565 stream begins so"},
+        Refusal{"Empty", [](const std::string&, const std::string&) { return std::string(); },
+                "the text is empty"}),
+    RefusalName);
+
+}  // namespace
