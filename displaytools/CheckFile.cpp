@@ -1,28 +1,13 @@
 #include "CheckFile.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "Check.h"
+#include "InputFile.h"
 #include "common/Quoted.h"
-#include "qtbridge/FilePath.h"
-
-namespace {
-
-std::optional<std::string> ReadWhole(const QString& file) {
-  std::ifstream in(ToFilePath(file), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-}  // namespace
 
 std::optional<Failure> CheckFile(const QString& file, const std::string& expected,
                                  const std::vector<TextPart>& parts) {
   const std::string name = Quoted(file.toStdString());
-  const std::optional<std::string> actual = ReadWhole(file);
+  const std::optional<std::string> actual = ReadInputFile(file);
   if (!actual) return Failure::Because("cannot read " + name + " to check it");
   const std::optional<Difference> difference = FirstDifference(expected, *actual);
   if (!difference) return std::nullopt;

@@ -31,7 +31,8 @@ bool IsCIdentifier(const QString& name) {
 std::string DeclareMasks(const std::string& name, const std::string& lines) {
   // The lines open with "{" and end with "}" and a line end: the declaration takes the
   // brace into its first line and the semicolon into the last.
-  const auto end = lines.rfind('}') == std::string::npos ? lines.size() : lines.rfind('}') + 1;
+  const auto brace = lines.rfind('}');
+  const auto end = brace == std::string::npos ? lines.size() : brace + 1;
   std::string text = "static const uint32_t ";
   text.append(name).append("[32] = ");
   text.append(lines, 0, end).append(";").append(lines, end, std::string::npos);

@@ -5,22 +5,12 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "InputFile.h"
 #include "ShownText.h"
 #include "common/Quoted.h"
-#include "qtbridge/FilePath.h"
 
 namespace {
-
-std::optional<std::string> ReadWhole(const QString& file) {
-  std::ifstream in(ToFilePath(file), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 QImage Drawn(const ShownPicture& picture) {
   QImage image(picture.width, picture.height, QImage::Format_RGB32);
@@ -40,7 +30,7 @@ QImage Drawn(const ShownPicture& picture) {
 std::optional<Failure> ShowCommand::Run() const {
   const std::string textName = Quoted(job_.text.toStdString());
   const std::string outputName = Quoted(job_.output.toStdString());
-  const std::optional<std::string> text = ReadWhole(job_.text);
+  const std::optional<std::string> text = ReadInputFile(job_.text);
   if (!text) return Failure::Because("cannot read " + textName);
   const auto read = ReadShownText(*text);
   if (const auto* error = std::get_if<ShownTextError>(&read)) {
