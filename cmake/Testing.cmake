@@ -68,6 +68,7 @@ function(displaytools_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   displaytools_warnings(${name})
+  displaytools_node_program(${name})
   # A cross-built program lists its cases through the emulator, which is slow to start:
   # at test time rather than in every build.
   set(discovery_mode POST_BUILD)

@@ -48,7 +48,9 @@ std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
                             "cannot write " + description_ + ", not open");
   }
   if (!buffer_) {
-    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    // Left uninitialised, as every byte is written before it is sent. Spelled out, as
+    // the WebAssembly build's standard library lacks make_unique_for_overwrite.
+    buffer_ = std::unique_ptr<char[]>(new char[kBufferSize]);
     capacity_ = kBufferSize;
   }
   if (auto error = Flush()) {

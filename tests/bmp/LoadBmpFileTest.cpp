@@ -41,7 +41,7 @@ TEST_F(LoadBmpFileTest, PathsThatAreNoReadableFileCannotBeOpened) {
                                  folder_ / fs::path(u8"Привет 🌻/нет.bmp")};
 #ifdef _WIN32
   paths.emplace_back("NUL");
-#else
+#elif !defined(__EMSCRIPTEN__)  // Node.js's files open a FIFO or a device as a file
   // Nobody writes to the FIFO: opening it must not wait for a writer.
   ASSERT_EQ(mkfifo((folder_ / "fifo.bmp").c_str(), 0600), 0);
   paths.insert(paths.end(), {folder_ / "fifo.bmp", "/dev/null"});
@@ -70,6 +70,9 @@ TEST_F(LoadBmpFileTest, ReadsWhatItWasGiven) {
 // 30000 x 30000 at 24 bits: 2.7 GB of which only the headers and two rows'
 // first pixels are written, so the file takes almost no disk space.
 TEST_F(LoadBmpFileTest, ReadsTheCornerOfAHugeSparseFile) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "Emscripten's file layer stops at 2 GiB; the web page reads no files";
+#endif
   constexpr std::int32_t kSide = 30000;
   constexpr std::uint64_t kStride = kSide * 3;
   const fs::path path = Write("sparse.bmp", BmpBuilder{.width = kSide, .height = kSide}.Build());

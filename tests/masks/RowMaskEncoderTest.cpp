@@ -42,7 +42,7 @@ TEST(RowMaskEncoder, RowsFromSetColumns) {
                         [&c](int x, int) { return c.blackColumns.count(x) ? kBlack : kWhite; });
     const auto lines = EncodeRowMasks(picture);
     ASSERT_EQ(lines.size(), 34u);
-    for (int y = 0; y < 32; ++y) EXPECT_EQ(lines[1 + y], c.line) << "row " << y;
+    for (std::size_t y = 0; y < 32; ++y) EXPECT_EQ(lines[1 + y], c.line) << "row " << y;
   }
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 COLORREF Ramp(int x, int y) {
-  return static_cast<COLORREF>((x * 40503u + y * 2654435u) & 0xFFFFFFu);
+  return (static_cast<COLORREF>(x) * 40503u + static_cast<COLORREF>(y) * 2654435u) & 0xFFFFFFu;
 }
 
 // The string is the file, byte for byte, for the display's area and for one that puts

@@ -227,6 +227,9 @@ TEST(WriteRgb565Stream, ADeviceIsWrittenInPlace) {
 }
 
 TEST(WriteRgb565Stream, APipeWithAReaderGetsTheWholeText) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "no threads and no FIFOs in WebAssembly; the web page writes no files";
+#endif
   TempFolder folder;
   const fs::path pipe = folder / "out.c";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -389,7 +392,7 @@ std::vector<FailureCase> FailureCases() {
        },
        70, "Permission denied", Lock::kFile},
   };
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // Node.js's files have no FIFOs
   cases.push_back({"PipeWithoutReader",
                    [](const TempFolder& f) {
                      mkfifo((f / "out.c").c_str(), 0600);

@@ -70,7 +70,7 @@ TEST_P(StagedTextFileSteps, TheFolderHoldsWhatEachStepLeaves) {
     for (int i = 0; i < 2; ++i) WriteFile(folder / kNames[i], kEarlierText[i]);
   }
   std::vector<std::unique_ptr<StagedTextFile>> staged;
-  for (int i = 0; i < c.files; ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(c.files); ++i) {
     staged.push_back(std::make_unique<StagedTextFile>(std::string("the file ") + kNames[i]));
     ASSERT_FALSE(staged[i]->Open(folder / kNames[i]));
     ASSERT_FALSE(staged[i]->Write(kNewText[i]));

@@ -1,0 +1,24 @@
+include_guard(GLOBAL)
+
+# A program that runs under Node.js (a test): the real files of the machine, as the
+# native tests have them, and the exit status of main. Nothing elsewhere.
+function(displaytools_node_program target)
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  endif()
+endfunction()
+
+if(NOT EMSCRIPTEN)
+  return()
+endif()
+
+# The WebAssembly build (Emscripten). The cores keep their native meaning: exceptions
+# are thrown and caught as on the desktop (Emscripten's default ignores them), and the
+# memory grows as a picture needs it, up to the browser's 4 GiB.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB)
+
+# Emscripten 3.1.6 loads a module through fetch wherever there is one, and Node's fetch
+# takes no file paths: Node runs the test programs without it.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR};--no-experimental-fetch")
+
