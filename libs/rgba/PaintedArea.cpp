@@ -1,0 +1,61 @@
+#include "rgba/PaintedArea.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// x * a / 255 as Qt computes it for 8-bit channels, exact for all x, a in 0..255.
+std::uint32_t MultiplyBy(std::uint32_t x, std::uint32_t a) {
+  const std::uint32_t t = x * a;
+  return (t + (t >> 8) + 0x80u) >> 8;
+}
+
+std::uint8_t Over(std::uint8_t source, std::uint8_t area, std::uint32_t alpha) {
+  return static_cast<std::uint8_t>(MultiplyBy(source, alpha) + MultiplyBy(area, 255u - alpha));
+}
+
+}  // namespace
+
+PaintedArea::PaintedArea(int width, int height, COLORREF background) {
+  if (width < 1 || height < 1) return;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background);
+}
+
+COLORREF& PaintedArea::At(int x, int y) {
+  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                 static_cast<std::size_t>(x)];
+}
+
+COLORREF PaintedArea::ColorAt(int x, int y) const {
+  if (IsOutside(x, y, width_, height_)) return kInvalidColor;
+  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                 static_cast<std::size_t>(x)];
+}
+
+void PaintedArea::DrawOpaque(const PixelSource& picture) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const COLORREF color = picture.ColorAt(x, y);
+      if (color != kInvalidColor) At(x, y) = color;
+    }
+  }
+}
+
+void PaintedArea::DrawOver(const RgbaPicture& picture) {
+  const int columns = std::min(width_, picture.Width());
+  const int rows = std::min(height_, picture.Height());
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      const std::uint32_t alpha = picture.AlphaAt(x, y);
+      const COLORREF source = picture.ColorAt(x, y);
+      COLORREF& area = At(x, y);
+      area = MakeColorRef(Over(RedOf(source), RedOf(area), alpha),
+                          Over(GreenOf(source), GreenOf(area), alpha),
+                          Over(BlueOf(source), BlueOf(area), alpha));
+    }
+  }
+}

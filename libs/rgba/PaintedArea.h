@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "common/PixelSource.h"
+#include "rgba/RgbaPicture.h"
+
+// An area of opaque colours, such as the display-sized picture area of a window: what
+// the painter leaves in it is what the RGB565 writer reads.
+class PaintedArea : public PictureArea {
+ public:
+  // width x height pixels of background; no pixels when either is below one.
+  PaintedArea(int width, int height, COLORREF background);
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  COLORREF ColorAt(int x, int y) const override;
+
+  // The picture unscaled at the top-left corner, cut off at the right and bottom
+  // edges: each of its colours replaces the area's. A position where the picture
+  // answers kInvalidColor (outside it) is left alone.
+  void DrawOpaque(const PixelSource& picture);
+
+  // The same for a picture with alpha, blended as Qt's raster painter draws it over
+  // an opaque picture: the colour premultiplied by its alpha, then added to the area's
+  // colour times (255 - alpha), each product divided by 255 with Qt's rounding.
+  void DrawOver(const RgbaPicture& picture);
+
+ private:
+  COLORREF& At(int x, int y);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<COLORREF> pixels_;
+};
