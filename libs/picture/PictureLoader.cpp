@@ -6,6 +6,7 @@
 #include "common/Quoted.h"
 #include "picture/ReadPicture.h"
 #include "rgb565/Display.h"
+#include "rgb565/PictureErrors.h"
 
 namespace {
 
@@ -32,16 +33,12 @@ PictureLoadResult Failure(const QString& path, const PictureError& error) {
       return Failure(kPermissionDenied,
                      "cannot read the picture " + QuotedPath(path) + " (" + error.detail + ")");
     case PictureFault::kBmp:
-      if (error.bmp.code == bmp::ErrorCode::kCannotOpenFile) {
-        return Failure(kPermissionDenied, bmp::ErrorMessage(error.bmp));
-      }
-      return Failure(kInvalidPicture, QuotedPath(path) + ": " + bmp::ErrorMessage(error.bmp));
+      return {QImage(), BmpPictureError(path.toStdString(), error.bmp)};
     case PictureFault::kUnrecognised:
-      return Failure(kInvalidPicture, QuotedPath(path) + ": " + error.detail);
+      return {QImage(), UnrecognisedPictureError(path.toStdString(), error.detail)};
     case PictureFault::kTooLarge:
-      return Failure(kOutOfMemory, QuotedPath(path) + " is too large a picture (" +
-                                       std::to_string(error.size.width()) + " x " +
-                                       std::to_string(error.size.height()) + " pixels)");
+      return {QImage(),
+              TooLargePictureError(path.toStdString(), error.size.width(), error.size.height())};
   }
   return Failure(kInvalidPicture, QuotedPath(path));
 }

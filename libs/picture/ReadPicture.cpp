@@ -28,15 +28,10 @@ PictureError NotARegularFile(const QFileInfo& info) {
   return {PictureFault::kNotRegularFile, {}, {}, {}};
 }
 
-bool ExceedsMemoryLimit(QSize size) {
-  const auto bytes = std::int64_t{size.width()} * std::int64_t{size.height()} * 4;
-  return bytes > std::int64_t{kPictureMemoryLimitMiB} << 20;
-}
-
 Result ReadOtherFormat(QFile& file, bmp::Region corner) {
   QImageReader reader(&file);
   const QSize size = reader.size();
-  if (size.isValid() && ExceedsMemoryLimit(size)) {
+  if (size.isValid() && ExceedsPictureMemoryLimit(size.width(), size.height())) {
     return PictureError{PictureFault::kTooLarge, {}, {}, size};
   }
   // Readers that can decode part of a picture then leave the rest alone. The clip

@@ -10,6 +10,7 @@
 #include "bmp/BmpError.h"
 #include "bmp/Region.h"
 #include "common/PixelSource.h"
+#include "rgb565/PictureErrors.h"
 
 // The top-left corner of a picture file, as whichever reader read it.
 class PictureCorner : public PixelSource {
@@ -63,11 +64,7 @@ enum class Unrecognised {
 [[nodiscard]] std::variant<PictureCorner, PictureError> ReadPicture(
     const QString& path, bmp::Region corner, Unrecognised unrecognised = Unrecognised::kFail);
 
-// How large a picture of another format Qt may decode: enough for 16384 x 16384 at
-// 32 bits a pixel, where Qt's own default stops at 8192 x 8192. Larger ones are
-// kTooLarge.
-inline constexpr int kPictureMemoryLimitMiB = 1024;
-
-// Lets Qt's image readers allocate up to kPictureMemoryLimitMiB. The limit is the
+// Lets Qt's image readers allocate up to kPictureMemoryLimitMiB (rgb565/PictureErrors.h),
+// where Qt's own default stops at 8192 x 8192; larger pictures are kTooLarge. The limit is the
 // whole process's: each program sets it once in main, before it reads a picture.
 void SetPictureMemoryLimit();
