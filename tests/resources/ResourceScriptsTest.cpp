@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -105,8 +106,9 @@ TEST(PanelcastResources, IcoFileHoldsTheSameImagesAsTheExecutable) {
     SCOPED_TRACE("image " + std::to_string(i));
     const IconEntry& entry = fileEntries[i];
     ASSERT_LE(std::size_t{entry.idOrOffset} + entry.bytes, ico.size());
-    const std::vector<std::uint8_t> fromFile(ico.begin() + entry.idOrOffset,
-                                             ico.begin() + entry.idOrOffset + entry.bytes);
+    const auto begin = ico.begin() + static_cast<std::ptrdiff_t>(entry.idOrOffset);
+    const std::vector<std::uint8_t> fromFile(begin,
+                                             begin + static_cast<std::ptrdiff_t>(entry.bytes));
     const Resource* image =
         FindResource(Panelcast(), ResourceKey::Number(kRtIcon),
                      ResourceKey::Number(static_cast<std::uint16_t>(groupEntries[i].idOrOffset)));

@@ -1,0 +1,324 @@
+// The page's two converters. The module (converter.js) does every conversion; this
+// script only reads files, has the browser decode what is not a BMP file, and shows
+// the answers. Nothing leaves the page.
+'use strict';
+
+// maskcraft's preview shows the top-left 62 x 62 pixels; panelcast's area is the display.
+const PREVIEW = {width: 62, height: 62};
+const AREA = {width: 132, height: 176};
+// What Qt says of a file that none of its readers takes, and of one whose reader fails;
+// the desktop's error 481 says it.
+const UNSUPPORTED = 'Unsupported image format';
+const UNREADABLE = 'Unable to read image data';
+
+const byId = (id) => document.getElementById(id);
+
+// A file that begins with "BM" goes to the BMP reader, as on the desktop.
+function isBmp(bytes) {
+  return bytes.length >= 2 && bytes[0] === 0x42 && bytes[1] === 0x4d;
+}
+
+// The browser's decoders are asked by type; a dropped file may come without one.
+function sniffType(bytes) {
+  const starts = (...prefix) => prefix.every((b, i) => bytes[i] === b);
+  if (starts(0x89, 0x50, 0x4e, 0x47)) return 'image/png';
+  if (starts(0x47, 0x49, 0x46, 0x38)) return 'image/gif';
+  if (starts(0xff, 0xd8, 0xff)) return 'image/jpeg';
+  if (starts(0x52, 0x49, 0x46, 0x46) && String.fromCharCode(...bytes.slice(8, 12)) === 'WEBP') {
+    return 'image/webp';
+  }
+  return '';
+}
+
+// The first frame's top-left corner (at most region), 8-bit RGBA with alpha as stored
+// and no colour management; {tooLarge} for a picture beyond the desktop's limit;
+// {failed} with the reason when the browser cannot decode it.
+async function decodeInBrowser(bytes, region, module) {
+  const type = sniffType(bytes);
+  if (!type) return {failed: UNSUPPORTED};
+  if (typeof ImageDecoder === 'function' && (await ImageDecoder.isTypeSupported(type))) {
+    const exact = await decodeWithImageDecoder(bytes, type, region, module);
+    if (exact !== undefined) return exact;
+  }
+  return decodeWithCanvas(bytes, type, region, module);
+}
+
+function corner(width, height, region) {
+  return {width: Math.min(width, region.width), height: Math.min(height, region.height)};
+}
+
+// WebCodecs hands over the decoded pixels themselves. undefined: try the other way.
+async function decodeWithImageDecoder(bytes, type, region, module) {
+  let decoder;
+  let frame;
+  try {
+    decoder = new ImageDecoder({
+      data: bytes, type, colorSpaceConversion: 'none', premultiplyAlpha: 'none',
+    });
+    frame = (await decoder.decode({frameIndex: 0})).image;
+    // A YUV frame (JPEG) has no alpha to keep, and the browser's own conversion of it
+    // rounds otherwise than Qt; the canvas gets libjpeg's RGB, which is Qt's too.
+    if (!CHANNELS[frame.format]) return undefined;
+    const width = frame.displayWidth;
+    const height = frame.displayHeight;
+    if (module.tooLargeToDecode(width, height)) return {tooLarge: true, width, height};
+    const kept = corner(width, height, region);
+    if (kept.width === 0 || kept.height === 0) {
+      return {width: kept.width, height: kept.height, rgba: new Uint8Array(0)};
+    }
+    return {width: kept.width, height: kept.height, rgba: await frameCorner(frame, kept)};
+  } catch (error) {
+    return error instanceof DOMException && error.name === 'EncodingError' ?
+        {failed: UNREADABLE} : undefined;
+  } finally {
+    if (frame) frame.close();
+    if (decoder) decoder.close();
+  }
+}
+
+// Where each channel lies in a pixel of the frame's own format (-1: opaque).
+const CHANNELS = {RGBA: [0, 1, 2, 3], RGBX: [0, 1, 2, -1], BGRA: [2, 1, 0, 3], BGRX: [2, 1, 0, -1]};
+
+// The frame's pixels as they are: asked for RGBA, Chromium hands them over
+// premultiplied and back, which changes the colour of every pixel that is not opaque.
+async function frameCorner(frame, kept) {
+  const rect = {x: 0, y: 0, width: kept.width, height: kept.height};
+  const rgba = new Uint8Array(kept.width * kept.height * 4);
+  const channels = CHANNELS[frame.format];
+  const raw = new Uint8Array(frame.allocationSize({rect}));
+  const [{offset, stride}] = await frame.copyTo(raw, {rect});
+  let at = 0;
+  for (let y = 0; y < kept.height; y += 1) {
+    for (let x = 0; x < kept.width; x += 1) {
+      const pixel = offset + y * stride + x * 4;
+      for (const channel of channels) rgba[at++] = channel < 0 ? 255 : raw[pixel + channel];
+    }
+  }
+  return rgba;
+}
+
+// A canvas holds its pixels premultiplied: exact for opaque pixels, close for the rest.
+// The way for browsers without WebCodecs, and for JPEG.
+async function decodeWithCanvas(bytes, type, region, module) {
+  let bitmap;
+  try {
+    bitmap = await createImageBitmap(new Blob([bytes], {type}), {
+      colorSpaceConversion: 'none', premultiplyAlpha: 'none',
+    });
+  } catch {
+    return {failed: UNREADABLE};
+  }
+  try {
+    if (module.tooLargeToDecode(bitmap.width, bitmap.height)) {
+      return {tooLarge: true, width: bitmap.width, height: bitmap.height};
+    }
+    const kept = corner(bitmap.width, bitmap.height, region);
+    if (kept.width === 0 || kept.height === 0) {
+      return {width: kept.width, height: kept.height, rgba: new Uint8Array(0)};
+    }
+    const canvas = document.createElement('canvas');
+    canvas.width = kept.width;
+    canvas.height = kept.height;
+    const context = canvas.getContext('2d', {willReadFrequently: true});
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, kept.width, kept.height).data;
+    return {width: kept.width, height: kept.height, rgba: new Uint8Array(data.buffer)};
+  } finally {
+    bitmap.close();
+  }
+}
+
+function showPixels(canvas, shown) {
+  const context = canvas.getContext('2d');
+  context.clearRect(0, 0, canvas.width, canvas.height);
+  if (shown.width > 0 && shown.height > 0) {
+    const data = new ImageData(new Uint8ClampedArray(shown.rgba), shown.width, shown.height);
+    context.putImageData(data, 0, 0);
+  }
+}
+
+async function readFile(file) {
+  return new Uint8Array(await file.arrayBuffer());
+}
+
+// Whichever way a file comes, chosen or dropped, it ends up here.
+function acceptFiles(section, input, onFile) {
+  input.addEventListener('change', () => {
+    if (input.files.length > 0) onFile(input.files[0]);
+  });
+  const isFileDrag = (event) => Array.from(event.dataTransfer.types).includes('Files');
+  section.addEventListener('dragover', (event) => {
+    if (!isFileDrag(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+    section.classList.add('dragging');
+  });
+  section.addEventListener('dragleave', () => section.classList.remove('dragging'));
+  section.addEventListener('drop', (event) => {
+    section.classList.remove('dragging');
+    if (!isFileDrag(event)) return;
+    event.preventDefault();
+    if (event.dataTransfer.files.length > 0) onFile(event.dataTransfer.files[0]);
+  });
+}
+
+// Each section counts the files it has finished with, so that a test or a script can
+// tell when the answer to a file is shown.
+async function countedAs(section, work) {
+  try {
+    await work();
+  } finally {
+    section.dataset.finished = String(Number(section.dataset.finished || 0) + 1);
+  }
+}
+
+function setUpMasks(module) {
+  const preview = byId('masks-preview');
+  const text = byId('masks-text');
+  const copy = byId('masks-copy');
+  const error = byId('masks-error');
+  const status = byId('masks-status');
+
+  // A failure leaves preview and text as they were, as maskcraft does.
+  async function convert(file) {
+    await countedAs(byId('masks'), () => convertFile(file));
+  }
+
+  async function convertFile(file) {
+    status.textContent = '';
+    const bytes = await readFile(file);
+    let answer;
+    let decoded = null;
+    if (!isBmp(bytes)) decoded = await decodeInBrowser(bytes, PREVIEW, module);
+    if (decoded && decoded.rgba) {
+      answer = module.masksOfPixels(decoded.width, decoded.height, decoded.rgba);
+      answer.preview = decoded;
+    } else {
+      // What no browser decoder takes is read as a BMP file, as maskcraft reads it.
+      answer = module.masksOfBmp(bytes);
+    }
+    if (answer.error) {
+      error.textContent = answer.error;
+      return;
+    }
+    error.textContent = '';
+    showPixels(preview, answer.preview);
+    preview.setAttribute('aria-label', `Preview of ${file.name}: its top-left ` +
+        `${answer.preview.width} × ${answer.preview.height} pixels`);
+    // The box holds the lines as maskcraft's does, without a line end after the last.
+    text.value = answer.text.replace(/\n$/, '');
+    text.scrollTop = 0;
+    copy.disabled = false;
+  }
+
+  acceptFiles(byId('masks'), byId('masks-file'), convert);
+  copy.addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(text.value);
+    } catch {
+      text.select();
+      document.execCommand('copy');
+    }
+    status.textContent = 'Copied';
+  });
+}
+
+function setUpRgb565(module) {
+  const area = byId('rgb565-area');
+  const background = byId('rgb565-background');
+  const name = byId('rgb565-name');
+  const download = byId('rgb565-download');
+  const companion = byId('rgb565-companion');
+  const error = byId('rgb565-error');
+  const status = byId('rgb565-status');
+  // What was loaded, kept to be drawn again over another background.
+  let picture = {describe: 'background only', draw: (color) => module.rgb565OfPixels(0, 0, new Uint8Array(0), color)};
+  let answer = null;
+
+  const backgroundColor = () => parseInt(background.value.slice(1), 16);
+
+  function show() {
+    answer = picture.draw(backgroundColor());
+    showPixels(area, answer.area);
+    area.setAttribute('aria-label', `Picture area: ${picture.describe}`);
+  }
+
+  // panelcast's error box, number and text.
+  function showError(failed) {
+    error.textContent = `Run-time error '${failed.errorNumber}':\n\n${failed.error}`;
+  }
+
+  async function load(file) {
+    await countedAs(byId('rgb565'), () => loadFile(file));
+  }
+
+  async function loadFile(file) {
+    status.textContent = '';
+    const bytes = await readFile(file);
+    let loaded;
+    if (isBmp(bytes)) {
+      loaded = (color) => module.rgb565OfBmp(bytes, file.name, color);
+    } else {
+      const decoded = await decodeInBrowser(bytes, AREA, module);
+      if (decoded.failed) {
+        loaded = () => module.rgb565OfUnreadable(file.name, decoded.failed);
+      } else if (decoded.tooLarge) {
+        loaded = () => module.rgb565OfTooLarge(file.name, decoded.width, decoded.height);
+      } else {
+        loaded = (color) => module.rgb565OfPixels(decoded.width, decoded.height, decoded.rgba,
+            color);
+      }
+    }
+    const tried = loaded(backgroundColor());
+    if (tried.errorNumber !== 0) {
+      showError(tried);
+      return;
+    }
+    error.textContent = '';
+    picture = {describe: `${file.name} in the top-left corner`, draw: loaded};
+    show();
+    download.disabled = false;
+    companion.disabled = false;
+  }
+
+  function save(bytes, fileName) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = fileName;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  const outputName = () => name.value.trim() || 'sunflower.c';
+
+  acceptFiles(byId('rgb565'), byId('rgb565-file'), load);
+  background.addEventListener('input', show);
+  download.addEventListener('click', () => {
+    save(answer.text, outputName());
+    status.textContent = 'Done';
+  });
+  companion.addEventListener('click', () => {
+    save(new Uint8Array(0), `${outputName()}_2`);
+    status.textContent = 'Done';
+  });
+  show();
+}
+
+async function start() {
+  const loading = byId('loading');
+  try {
+    const bytes = Uint8Array.from(atob(displaytoolsModuleBytes), (c) => c.charCodeAt(0));
+    const module = await createDisplaytoolsModule({wasmBinary: bytes});
+    setUpMasks(module);
+    setUpRgb565(module);
+    for (const control of document.querySelectorAll('input')) control.disabled = false;
+    loading.textContent = 'Ready.';
+    document.body.dataset.ready = 'true';
+  } catch (error) {
+    loading.textContent = `The converter could not start in this browser: ${error}`;
+  }
+}
+
+start();
