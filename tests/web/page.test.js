@@ -88,11 +88,14 @@ function expectedRgb565(file) {
   return {error: `Run-time error '${match[1]}':\n\n${match[2]}`};
 }
 
-// A plain static server for the page's folder, on a port of loopback.
+// A plain static server for the page's folder, on a port of loopback. It keeps the
+// path of every request it gets.
+const served = [];
 function serve(folder) {
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1);
+    served.push(name);
     const file = path.join(folder, name || 'index.html');
     if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -123,8 +126,12 @@ after(async () => {
 async function openPage(url, options = {}) {
   const context = await browser.newContext({acceptDownloads: true, ...options});
   const page = await context.newPage();
+  // Script errors, and the console's errors, where a blocked request would show.
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.ready === 'true');
   const requests = [];
@@ -195,9 +202,13 @@ test('from the disk, every test picture gives displaytools\' bytes, and nothing 
       assert.ok(count >= samples.length + formats.length);
     });
 
-test('from a web server, the same', async () => {
-  await checkEveryPicture(`http://127.0.0.1:${server.address().port}/index.html`);
-});
+test('from a web server, the same, and the server hears of nothing but the page\'s files',
+    async () => {
+      served.length = 0;
+      await checkEveryPicture(`http://127.0.0.1:${server.address().port}/index.html`);
+      assert.deepEqual([...new Set(served)].sort(),
+          ['converter.js', 'favicon.ico', 'index.html', 'page.css', 'page.js']);
+    });
 
 test('the sample gives panelcast\'s file and its empty companion, over any background',
     async () => {
@@ -242,10 +253,37 @@ test('every control is labelled, reachable by keyboard, and the page fits a narr
       const fits = await page.evaluate(() =>
         document.documentElement.scrollWidth <= document.documentElement.clientWidth);
       assert.ok(fits, 'the page scrolls sideways in a narrow window');
-      // Tab reaches the first file chooser before anything else that takes input.
+      // Tab reaches the first file chooser before anything else that takes input, and
+      // the space bar opens it.
       await page.keyboard.press('Tab');
       assert.equal(await page.evaluate(() => document.activeElement.id), 'masks-file');
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+        page.keyboard.press('Space')]);
+      await chooser.setFiles(samples[0]);
+      await finished(page, 'masks', 1);
+      assert.equal(await page.inputValue('#masks-text') + '\n', expectedMasks(samples[0]).text);
       await context.close();
+    });
+
+test('a picture dropped onto a part is taken as a chosen one', async () => {
+  const {page, context} = await openPage(pathToFileURL(path.join(pageDir, 'index.html')).href);
+  const drop = async (section, file) => {
+    const dataTransfer = await page.evaluateHandle(({name, bytes}) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], name));
+      return transfer;
+    }, {name: path.basename(file), bytes: [...fs.readFileSync(file)]});
+    await page.dispatchEvent(section, 'dragover', {dataTransfer});
+    await page.dispatchEvent(section, 'drop', {dataTransfer});
+  };
+  await drop('#masks', samples[0]);
+  await finished(page, 'masks', 1);
+  assert.equal(await page.inputValue('#masks-text') + '\n', expectedMasks(samples[0]).text);
+  await drop('#rgb565', formats[0]);
+  await finished(page, 'rgb565', 1);
+  const output = await download(page, '#rgb565-download');
+  assert.ok(output.bytes.equals(expectedRgb565(formats[0]).bytes));
+  await context.close();
     });
 
 test('screenshots of both parts after a conversion, for the docs', async () => {
