@@ -65,11 +65,6 @@ TForm1::TForm1(QWidget* parent, OpenDialog openDialog)
   ui_->setupUi(this);
   // The form's stored position, not one the window manager picks.
   move(kDesignedPosition);
-  // A fixed-pitch font lines the 0/1 drawings up into the picture they draw; small
-  // enough that a row fits the box, which does not wrap lines.
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPointSize(7);
-  ui_->RichEdit1->setFont(fixed);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
@@ -78,6 +73,25 @@ TForm1::~TForm1() = default;
 QFileDialog* TForm1::BitmapsDialog() {
   if (!selBitmapsDialog_) selBitmapsDialog_ = MakeBitmapsDialog(this, ProgramFolder());
   return selBitmapsDialog_;
+}
+
+// A fixed-pitch font lines the 0/1 drawings up into the picture they draw; small
+// enough that a row fits the box, which does not wrap lines.
+void TForm1::UseFixedFont() {
+  if (fixedFont_) return;
+  fixedFont_ = true;
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(7);
+  ui_->RichEdit1->setFont(fixed);
+}
+
+// The empty text box looks the same in any font, and the button has the focus, so no
+// cursor shows either: finding the fixed-pitch font (a fontconfig search, for a family
+// Linux names otherwise) waits until the window has first been painted, and the
+// window shows that much sooner. Any text gets the font before it is shown.
+void TForm1::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!fixedFont_) QMetaObject::invokeMethod(this, &TForm1::UseFixedFont, Qt::QueuedConnection);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -123,6 +137,7 @@ void TForm1::LoadAndConvert(const QString& fileName) {
   }
   ui_->Image1->setPixmap(preview);
 
+  UseFixedFont();
   ui_->RichEdit1->clear();
   for (const std::string& line : EncodeRowMasks(bmp::BitmapPixels(working.bitmap))) {
     ui_->RichEdit1->appendPlainText(QString::fromStdString(line));

@@ -41,11 +41,15 @@ class TForm1 : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  void UseFixedFont();
   void LoadAndConvert(const QString& fileName);
   QFileDialog* BitmapsDialog();
 
   std::unique_ptr<Ui::TForm1> ui_;
   QFileDialog* selBitmapsDialog_ = nullptr;  // "SelBitmapsDialog", a child of the window
   QString fileName_;                         // the dialog offers the last chosen file again
+  bool fixedFont_ = false;                   // the text box has its fixed-pitch font
 };

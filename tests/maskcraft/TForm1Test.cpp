@@ -223,6 +223,28 @@ class TForm1Test : public QObject {
     }
   }
 
+  // The text box takes its fixed-pitch font once the window has been painted: the
+  // empty window looks the same before and after, and text never shows in another font.
+  void theTextBoxTakesItsFixedPitchFontWithoutAVisibleChange() {
+    TForm1 form;
+    const QPlainTextEdit* text = FindControls(form).text;
+    const QImage before = form.grab().toImage();
+    QVERIFY(!QFontInfo(text->font()).fixedPitch());
+    QTRY_VERIFY(QFontInfo(text->font()).fixedPitch());
+    QCOMPARE(text->font().pointSize(), 7);
+    QCOMPARE(form.grab().toImage(), before);
+
+    TForm1 shown(nullptr, TForm1::OpenDialog::kMadeOnFirstClick);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QTRY_VERIFY(QFontInfo(FindControls(shown).text->font()).fixedPitch());
+
+    TForm1 hidden;
+    ClickChoosing(hidden, WritePicture("before-shown.bmp", 32, 32, Diagonal));
+    QTRY_COMPARE(Text(hidden), Expected(Diagonal));
+    QVERIFY(QFontInfo(FindControls(hidden).text->font()).fixedPitch());
+  }
+
   void appearsAtItsDesignedPosition() {
     TForm1 form;
     form.show();
