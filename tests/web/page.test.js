@@ -28,9 +28,11 @@ const native = env('DISPLAYTOOLS_NATIVE');
 const sourceDir = env('DISPLAYTOOLS_SOURCE_DIR');
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'displaytools-web-'));
 
-// Chromium as this machine runs it: no sandbox for root, and none of its own traffic.
+// Chromium as a build machine runs it: no sandbox for root, none of its own traffic,
+// and its shared memory in /tmp, as a container may have no /dev/shm.
 const chromiumArgs = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--disable-dev-shm-usage'];
 
 function suitePictures() {
   const suite = process.env.DISPLAYTOOLS_BMPSUITE_DIR;
