@@ -2,6 +2,8 @@
 // the bytes that displaytools gives for it, from the disk (file://) and from a web
 // server, and the page makes no request once it has loaded.
 //
+// Chromium is driven by its own debugging protocol (Chromium.js), with no package.
+//
 // Environment (CTest sets it): DISPLAYTOOLS_WEB_PAGE the built page's folder,
 // DISPLAYTOOLS_NATIVE a native displaytools, DISPLAYTOOLS_SOURCE_DIR the sources,
 // DISPLAYTOOLS_BMPSUITE_DIR the BMP Suite (optional), DISPLAYTOOLS_SCREENSHOTS where the
@@ -16,7 +18,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
-const {chromium} = require('playwright-core');
+const {Chromium} = require('./Chromium.js');
 
 const env = (name) => {
   const value = process.env[name];
@@ -32,7 +34,8 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'displaytools-web-'));
 // and its shared memory in /tmp, as a container may have no /dev/shm.
 const chromiumArgs = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--disable-dev-shm-usage'];
+  '--disable-dev-shm-usage', '--hide-scrollbars', '--mute-audio', '--enable-automation',
+  '--disable-ipc-flooding-protection', '--disable-popup-blocking'];
 
 function suitePictures() {
   const suite = process.env.DISPLAYTOOLS_BMPSUITE_DIR;
@@ -113,8 +116,8 @@ let browser;
 let server;
 
 before(async () => {
-  browser = await chromium.launch({executablePath: process.env.DISPLAYTOOLS_CHROMIUM ||
-      '/usr/bin/chromium', args: chromiumArgs});
+  browser = await Chromium.launch(process.env.DISPLAYTOOLS_CHROMIUM || '/usr/bin/chromium',
+      chromiumArgs);
   server = await serve(path.resolve(pageDir));
 });
 
@@ -124,53 +127,49 @@ after(async () => {
   fs.rmSync(scratch, {recursive: true, force: true});
 });
 
-// The page, loaded and ready, with every request it makes after that recorded.
+const fromDisk = () => pathToFileURL(path.join(pageDir, 'index.html')).href;
+
+// The page, loaded and ready, its icon too (which the browser may ask for later than
+// the rest); what it requests from then on is recorded afresh.
 async function openPage(url, options = {}) {
-  const context = await browser.newContext({acceptDownloads: true, ...options});
-  const page = await context.newPage();
-  // Script errors, and the console's errors, where a blocked request would show.
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
+  const page = await browser.newPage(options);
   await page.goto(url);
-  await page.waitForFunction(() => document.body.dataset.ready === 'true');
-  const requests = [];
-  // Downloads are blob: URLs the page made itself; anything else would leave it.
-  page.on('request', (request) => {
-    if (!request.url().startsWith('blob:')) requests.push(request.url());
-  });
-  return {page, context, errors, requests};
+  await page.waitFor(`document.body.dataset.ready === 'true'`);
+  await page.until(() => page.requests.some((request) => request.endsWith('/favicon.ico')));
+  page.requests.length = 0;
+  return page;
 }
 
 async function finished(page, section, count) {
-  await page.waitForFunction(([id, n]) =>
-    Number(document.getElementById(id).dataset.finished || 0) >= n, [section, count]);
+  await page.waitFor(`Number(document.getElementById('${section}').dataset.finished || 0) >= ${count}`);
 }
+
+const value = (page, selector) =>
+  page.evaluate(`document.querySelector(${JSON.stringify(selector)}).value`);
+const text = (page, selector) =>
+  page.evaluate(`document.querySelector(${JSON.stringify(selector)}).textContent`);
 
 async function convertMasks(page, file, count) {
-  await page.setInputFiles('#masks-file', file);
+  await page.setInputFiles('#masks-file', [file]);
   await finished(page, 'masks', count);
-  return {text: await page.inputValue('#masks-text'),
-    error: await page.textContent('#masks-error')};
+  return {text: await value(page, '#masks-text'), error: await text(page, '#masks-error')};
 }
 
-async function download(page, button) {
-  const [saved] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
-  return {name: saved.suggestedFilename(), bytes: fs.readFileSync(await saved.path())};
-}
-
-async function convertRgb565(page, file, count) {
-  await page.setInputFiles('#rgb565-file', file);
+async function loadRgb565(page, file, count) {
+  await page.setInputFiles('#rgb565-file', [file]);
   await finished(page, 'rgb565', count);
-  const error = await page.textContent('#rgb565-error');
+  return text(page, '#rgb565-error');
+}
+
+// The output the page offers for the picture, or its error.
+async function convertRgb565(page, file, count) {
+  const error = await loadRgb565(page, file, count);
   if (error) return {error};
-  return {bytes: (await download(page, '#rgb565-download')).bytes};
+  return {bytes: (await page.offered('#rgb565-download')).bytes};
 }
 
 async function checkEveryPicture(url) {
-  const {page, context, errors, requests} = await openPage(url);
+  const page = await openPage(url, {downloads: 'deny'});
   const pictures = [...samples, ...formats, ...suitePictures(), ...damagedPictures()];
   let count = 0;
   for (const file of pictures) {
@@ -192,15 +191,17 @@ async function checkEveryPicture(url) {
       assert.equal(gotRgb565.error, wantRgb565.error, `rgb565 error of ${file}`);
     }
   }
-  assert.deepEqual(errors, []);
-  assert.deepEqual(requests, [], 'requests after the page had loaded');
-  await context.close();
+  assert.deepEqual(page.errors, []);
+  // Downloads are blob: URLs the page made itself; anything else would leave it.
+  assert.deepEqual(page.requests.filter((url) => !url.startsWith('blob:')), [],
+      'requests after the page had loaded');
+  await page.close();
   return pictures.length;
 }
 
 test('from the disk, every test picture gives displaytools\' bytes, and nothing is requested',
     async () => {
-      const count = await checkEveryPicture(pathToFileURL(path.join(pageDir, 'index.html')).href);
+      const count = await checkEveryPicture(fromDisk());
       assert.ok(count >= samples.length + formats.length);
     });
 
@@ -214,89 +215,88 @@ test('from a web server, the same, and the server hears of nothing but the page\
 
 test('the sample gives panelcast\'s file and its empty companion, over any background',
     async () => {
-      const {page, context} = await openPage(pathToFileURL(path.join(pageDir, 'index.html')).href);
+      const page = await openPage(fromDisk());
       const sunflower = samples[1];
-      await page.fill('#rgb565-name', 'flower.c');
-      await convertRgb565(page, sunflower, 1);
-      const output = await download(page, '#rgb565-download');
+      await page.evaluate(`document.getElementById('rgb565-name').value = 'flower.c'`);
+      assert.equal(await loadRgb565(page, sunflower, 1), '');
+      const output = await page.download('#rgb565-download');
       assert.equal(output.name, 'flower.c');
       assert.equal(output.bytes.length, 164186);
       assert.ok(output.bytes.equals(expectedRgb565(sunflower).bytes));
-      const companion = await download(page, '#rgb565-companion');
+      const companion = await page.download('#rgb565-companion');
       assert.equal(companion.name, 'flower.c_2');
       assert.equal(companion.bytes.length, 0);
-      assert.equal(await page.textContent('#rgb565-status'), 'Done');
+      assert.equal(await text(page, '#rgb565-status'), 'Done');
 
       // Another background reaches the part of the area the picture leaves free.
       const png = formats[0];
-      await convertRgb565(page, png, 2);
-      await page.$eval('#rgb565-background', (input) => {
+      assert.equal(await loadRgb565(page, png, 2), '');
+      await page.evaluate(`(() => {
+        const input = document.getElementById('rgb565-background');
         input.value = '#123456';
         input.dispatchEvent(new Event('input'));
-      });
-      const recoloured = await download(page, '#rgb565-download');
+      })()`);
+      const recoloured = await page.download('#rgb565-download');
       const run = spawnSync(native, ['rgb565', '--background', '123456', '-o',
         path.join(scratch, 'background.c'), png]);
       assert.equal(run.status, 0, run.stderr.toString());
       assert.ok(recoloured.bytes.equals(fs.readFileSync(path.join(scratch, 'background.c'))));
-      await context.close();
+      await page.close();
     });
 
 test('every control is labelled, reachable by keyboard, and the page fits a narrow window at 200 %',
     async () => {
-      const {page, context} = await openPage(pathToFileURL(path.join(pageDir, 'index.html')).href,
-          {viewport: {width: 360, height: 640}, deviceScaleFactor: 2});
-      const unlabelled = await page.$$eval('input, textarea, button, canvas', (controls) =>
-        controls.filter((control) => {
-          const labels = control.labels ? control.labels.length : 0;
-          return labels === 0 && !control.getAttribute('aria-label') && !control.textContent.trim();
-        }).map((control) => control.id));
+      const page = await openPage(fromDisk(), {width: 360, height: 640, deviceScaleFactor: 2});
+      const unlabelled = await page.evaluate(`Array.from(
+          document.querySelectorAll('input, textarea, button, canvas'))
+        .filter((control) => (control.labels ? control.labels.length : 0) === 0 &&
+          !control.getAttribute('aria-label') && !control.textContent.trim())
+        .map((control) => control.id)`);
       assert.deepEqual(unlabelled, []);
-      const fits = await page.evaluate(() =>
-        document.documentElement.scrollWidth <= document.documentElement.clientWidth);
+      const fits = await page.evaluate(
+          'document.documentElement.scrollWidth <= document.documentElement.clientWidth');
       assert.ok(fits, 'the page scrolls sideways in a narrow window');
       // Tab reaches the first file chooser before anything else that takes input, and
       // the space bar opens it.
-      await page.keyboard.press('Tab');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'masks-file');
-      const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
-        page.keyboard.press('Space')]);
-      await chooser.setFiles(samples[0]);
+      await page.press('Tab', 'Tab', 9);
+      assert.equal(await page.evaluate('document.activeElement.id'), 'masks-file');
+      await page.answerFileChooser([samples[0]], () => page.press(' ', 'Space', 32, ' '));
       await finished(page, 'masks', 1);
-      assert.equal(await page.inputValue('#masks-text') + '\n', expectedMasks(samples[0]).text);
-      await context.close();
+      assert.equal(await value(page, '#masks-text') + '\n', expectedMasks(samples[0]).text);
+      await page.close();
     });
 
 test('a picture dropped onto a part is taken as a chosen one', async () => {
-  const {page, context} = await openPage(pathToFileURL(path.join(pageDir, 'index.html')).href);
-  const drop = async (section, file) => {
-    const dataTransfer = await page.evaluateHandle(({name, bytes}) => {
-      const transfer = new DataTransfer();
-      transfer.items.add(new File([new Uint8Array(bytes)], name));
-      return transfer;
-    }, {name: path.basename(file), bytes: [...fs.readFileSync(file)]});
-    await page.dispatchEvent(section, 'dragover', {dataTransfer});
-    await page.dispatchEvent(section, 'drop', {dataTransfer});
-  };
+  const page = await openPage(fromDisk());
+  const drop = (section, file) => page.evaluate(`(() => {
+    const bytes = Uint8Array.from(atob('${fs.readFileSync(file).toString('base64')}'),
+        (c) => c.charCodeAt(0));
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([bytes], ${JSON.stringify(path.basename(file))}));
+    const target = document.querySelector('${section}');
+    for (const type of ['dragover', 'drop']) {
+      target.dispatchEvent(new DragEvent(type, {dataTransfer: transfer, bubbles: true,
+        cancelable: true}));
+    }
+  })()`);
   await drop('#masks', samples[0]);
   await finished(page, 'masks', 1);
-  assert.equal(await page.inputValue('#masks-text') + '\n', expectedMasks(samples[0]).text);
+  assert.equal(await value(page, '#masks-text') + '\n', expectedMasks(samples[0]).text);
   await drop('#rgb565', formats[0]);
   await finished(page, 'rgb565', 1);
-  const output = await download(page, '#rgb565-download');
+  const output = await page.download('#rgb565-download');
   assert.ok(output.bytes.equals(expectedRgb565(formats[0]).bytes));
-  await context.close();
-    });
+  await page.close();
+});
 
 test('screenshots of both parts after a conversion, for the docs', async () => {
   const folder = process.env.DISPLAYTOOLS_SCREENSHOTS || scratch;
   fs.mkdirSync(folder, {recursive: true});
-  const {page, context} = await openPage(pathToFileURL(path.join(pageDir, 'index.html')).href,
-      {viewport: {width: 900, height: 900}});
+  const page = await openPage(fromDisk(), {width: 900, height: 900});
   await convertMasks(page, samples[0], 1);
-  await convertRgb565(page, samples[1], 1);
-  await page.locator('#masks').screenshot({path: path.join(folder, 'web-masks.png')});
-  await page.locator('#rgb565').screenshot({path: path.join(folder, 'web-rgb565.png')});
+  await loadRgb565(page, samples[1], 1);
+  await page.screenshot('#masks', path.join(folder, 'web-masks.png'));
+  await page.screenshot('#rgb565', path.join(folder, 'web-rgb565.png'));
   assert.ok(fs.statSync(path.join(folder, 'web-rgb565.png')).size > 0);
-  await context.close();
+  await page.close();
 });
