@@ -18,6 +18,10 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB)
 
+# Emscripten's linker runs Node.js scripts that need Debian's acorn, which a Node.js from
+# elsewhere (NodeSource's, say) does not look for where Debian puts it.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
 # Emscripten 3.1.6 loads a module through fetch wherever there is one, and Node's fetch
 # takes no file paths: Node runs the test programs without it.
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR};--no-experimental-fetch")
