@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -225,24 +226,29 @@ class TForm1Test : public QObject {
 
   // The text box takes its fixed-pitch font once the window has been painted: the
   // empty window looks the same before and after, and text never shows in another font.
+  // (The system's fixed-pitch family at 7 points: where it is not installed, as under
+  // Wine, Qt shows another, so the test asks for the family, not the pitch it got.)
   void theTextBoxTakesItsFixedPitchFontWithoutAVisibleChange() {
+    const auto hasFixedFont = [](const TForm1& window) {
+      const QFont font = FindControls(window).text->font();
+      return font.family() == QFontDatabase::systemFont(QFontDatabase::FixedFont).family() &&
+             font.pointSize() == 7;
+    };
     TForm1 form;
-    const QPlainTextEdit* text = FindControls(form).text;
     const QImage before = form.grab().toImage();
-    QVERIFY(!QFontInfo(text->font()).fixedPitch());
-    QTRY_VERIFY(QFontInfo(text->font()).fixedPitch());
-    QCOMPARE(text->font().pointSize(), 7);
+    QVERIFY(!hasFixedFont(form));
+    QTRY_VERIFY(hasFixedFont(form));
     QCOMPARE(form.grab().toImage(), before);
 
     TForm1 shown(nullptr, TForm1::OpenDialog::kMadeOnFirstClick);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QTRY_VERIFY(QFontInfo(FindControls(shown).text->font()).fixedPitch());
+    QTRY_VERIFY(hasFixedFont(shown));
 
     TForm1 hidden;
     ClickChoosing(hidden, WritePicture("before-shown.bmp", 32, 32, Diagonal));
     QTRY_COMPARE(Text(hidden), Expected(Diagonal));
-    QVERIFY(QFontInfo(FindControls(hidden).text->font()).fixedPitch());
+    QVERIFY(hasFixedFont(hidden));
   }
 
   void appearsAtItsDesignedPosition() {
