@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bmp/BmpError.h"
 #include "common/Quoted.h"
 #include "picture/ReadPicture.h"
 #include "rgb565/Display.h"

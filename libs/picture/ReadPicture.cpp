@@ -11,6 +11,7 @@
 #include "qtbridge/BitmapImage.h"
 #include "qtbridge/FilePath.h"
 #include "qtbridge/ImageArea.h"
+#include "rgb565/PictureErrors.h"
 
 namespace {
 

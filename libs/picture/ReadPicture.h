@@ -10,7 +10,6 @@
 #include "bmp/BmpError.h"
 #include "bmp/Region.h"
 #include "common/PixelSource.h"
-#include "rgb565/PictureErrors.h"
 
 // The top-left corner of a picture file, as whichever reader read it.
 class PictureCorner : public PixelSource {

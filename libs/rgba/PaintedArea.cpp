@@ -25,22 +25,21 @@ PaintedArea::PaintedArea(int width, int height, COLORREF background) {
   pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background);
 }
 
-COLORREF& PaintedArea::At(int x, int y) {
-  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                 static_cast<std::size_t>(x)];
+std::size_t PaintedArea::Index(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+         static_cast<std::size_t>(x);
 }
 
 COLORREF PaintedArea::ColorAt(int x, int y) const {
   if (IsOutside(x, y, width_, height_)) return kInvalidColor;
-  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                 static_cast<std::size_t>(x)];
+  return pixels_[Index(x, y)];
 }
 
 void PaintedArea::DrawOpaque(const PixelSource& picture) {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       const COLORREF color = picture.ColorAt(x, y);
-      if (color != kInvalidColor) At(x, y) = color;
+      if (color != kInvalidColor) pixels_[Index(x, y)] = color;
     }
   }
 }
@@ -52,7 +51,7 @@ void PaintedArea::DrawOver(const RgbaPicture& picture) {
     for (int x = 0; x < columns; ++x) {
       const std::uint32_t alpha = picture.AlphaAt(x, y);
       const COLORREF source = picture.ColorAt(x, y);
-      COLORREF& area = At(x, y);
+      COLORREF& area = pixels_[Index(x, y)];
       area = MakeColorRef(Over(RedOf(source), RedOf(area), alpha),
                           Over(GreenOf(source), GreenOf(area), alpha),
                           Over(BlueOf(source), BlueOf(area), alpha));

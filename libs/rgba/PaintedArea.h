@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "common/PixelSource.h"
@@ -27,7 +28,7 @@ class PaintedArea : public PictureArea {
   void DrawOver(const RgbaPicture& picture);
 
  private:
-  COLORREF& At(int x, int y);
+  std::size_t Index(int x, int y) const;
 
   int width_ = 0;
   int height_ = 0;

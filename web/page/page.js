@@ -43,8 +43,13 @@ async function decodeInBrowser(bytes, region, module) {
   return decodeWithCanvas(bytes, type, region, module);
 }
 
-function corner(width, height, region) {
-  return {width: Math.min(width, region.width), height: Math.min(height, region.height)};
+// What is kept of a decoded picture of width x height: {tooLarge} beyond the desktop's
+// limit, else its corner (at most region), read by readCorner(kept).
+async function keptCorner(width, height, region, module, readCorner) {
+  if (module.tooLargeToDecode(width, height)) return {tooLarge: true, width, height};
+  const kept = {width: Math.min(width, region.width), height: Math.min(height, region.height)};
+  const empty = kept.width === 0 || kept.height === 0;
+  return {...kept, rgba: empty ? new Uint8Array(0) : await readCorner(kept)};
 }
 
 // WebCodecs hands over the decoded pixels themselves. undefined: try the other way.
@@ -59,14 +64,9 @@ async function decodeWithImageDecoder(bytes, type, region, module) {
     // A YUV frame (JPEG) has no alpha to keep, and the browser's own conversion of it
     // rounds otherwise than Qt; the canvas gets libjpeg's RGB, which is Qt's too.
     if (!CHANNELS[frame.format]) return undefined;
-    const width = frame.displayWidth;
-    const height = frame.displayHeight;
-    if (module.tooLargeToDecode(width, height)) return {tooLarge: true, width, height};
-    const kept = corner(width, height, region);
-    if (kept.width === 0 || kept.height === 0) {
-      return {width: kept.width, height: kept.height, rgba: new Uint8Array(0)};
-    }
-    return {width: kept.width, height: kept.height, rgba: await frameCorner(frame, kept)};
+    // Awaited here, as the frame is closed on the way out.
+    return await keptCorner(frame.displayWidth, frame.displayHeight, region, module,
+        (kept) => frameCorner(frame, kept));
   } catch (error) {
     return error instanceof DOMException && error.name === 'EncodingError' ?
         {failed: UNREADABLE} : undefined;
@@ -109,23 +109,20 @@ async function decodeWithCanvas(bytes, type, region, module) {
     return {failed: UNREADABLE};
   }
   try {
-    if (module.tooLargeToDecode(bitmap.width, bitmap.height)) {
-      return {tooLarge: true, width: bitmap.width, height: bitmap.height};
-    }
-    const kept = corner(bitmap.width, bitmap.height, region);
-    if (kept.width === 0 || kept.height === 0) {
-      return {width: kept.width, height: kept.height, rgba: new Uint8Array(0)};
-    }
-    const canvas = document.createElement('canvas');
-    canvas.width = kept.width;
-    canvas.height = kept.height;
-    const context = canvas.getContext('2d', {willReadFrequently: true});
-    context.drawImage(bitmap, 0, 0);
-    const data = context.getImageData(0, 0, kept.width, kept.height).data;
-    return {width: kept.width, height: kept.height, rgba: new Uint8Array(data.buffer)};
+    return await keptCorner(bitmap.width, bitmap.height, region, module,
+        (kept) => canvasCorner(bitmap, kept));
   } finally {
     bitmap.close();
   }
+}
+
+function canvasCorner(bitmap, kept) {
+  const canvas = document.createElement('canvas');
+  canvas.width = kept.width;
+  canvas.height = kept.height;
+  const context = canvas.getContext('2d', {willReadFrequently: true});
+  context.drawImage(bitmap, 0, 0);
+  return new Uint8Array(context.getImageData(0, 0, kept.width, kept.height).data.buffer);
 }
 
 function showPixels(canvas, shown) {
