@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget* parent, OpenDialog openDialog)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
   if (openDialog == OpenDialog::kMadeAtOnce) BitmapsDialog();
   ui_->setupUi(this);
+  NameTheFormFontFound();
   // The form's stored position, not one the window manager picks.
   move(kDesignedPosition);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -73,6 +75,17 @@ TForm1::~TForm1() = default;
 QFileDialog* TForm1::BitmapsDialog() {
   if (!selBitmapsDialog_) selBitmapsDialog_ = MakeBitmapsDialog(this, ProgramFolder());
   return selBitmapsDialog_;
+}
+
+// The form's family, "MS Sans Serif", is missing outside Windows, and Qt looks for a
+// stand-in once for every script it draws: the text box, laid out as it is made, has
+// found it for Latin, and the Cyrillic caption would start a second fontconfig search
+// before the window first shows. Asking for the stand-in by name spares that search;
+// Qt draws with the same font either way.
+void TForm1::NameTheFormFontFound() {
+  QFont found = font();
+  found.setFamily(QFontInfo(found).family());
+  setFont(found);
 }
 
 // A fixed-pitch font lines the 0/1 drawings up into the picture they draw; small

@@ -44,6 +44,7 @@ class TForm1 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void NameTheFormFontFound();
   void UseFixedFont();
   void LoadAndConvert(const QString& fileName);
   QFileDialog* BitmapsDialog();

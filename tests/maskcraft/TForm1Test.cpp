@@ -251,6 +251,18 @@ class TForm1Test : public QObject {
     QVERIFY(hasFixedFont(hidden));
   }
 
+  // The window names the family that Qt found for the form's "MS Sans Serif" 8 pt,
+  // and looks exactly as it does with the family the form describes.
+  void looksAsWithTheFormsOwnFontFamily() {
+    TForm1 form;
+    QCOMPARE(form.font().pointSize(), 8);
+    const QImage named = form.grab().toImage();
+    QFont described = form.font();
+    described.setFamily(QStringLiteral("MS Sans Serif"));
+    form.setFont(described);
+    QCOMPARE(form.grab().toImage(), named);
+  }
+
   void appearsAtItsDesignedPosition() {
     TForm1 form;
     form.show();
