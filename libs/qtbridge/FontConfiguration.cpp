@@ -1,0 +1,60 @@
+#include "FontConfiguration.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#ifdef DISPLAYTOOLS_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#include <locale.h>
+#endif
+
+namespace {
+
+#ifdef DISPLAYTOOLS_HAVE_FONTCONFIG
+void ReadFontConfiguration() {
+  // QApplication sets the process's locale meanwhile, which no thread may read while
+  // it changes: this one keeps a C locale of its own. fontconfig reads the numbers of
+  // its files alike in any locale.
+  const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  if (c) uselocale(c);
+  // fontconfig keeps what it reads for the whole process, and Qt's own FcInit() then
+  // returns at once. A failure to read is Qt's to meet and report, as without this.
+  FcInit();
+  if (c) {
+    uselocale(LC_GLOBAL_LOCALE);
+    freelocale(c);
+  }
+}
+#endif
+
+}  // namespace
+
+void PutStartupNoticeLastInEnvironment() {
+#ifndef _WIN32
+  for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+    const char* value = std::getenv(name);
+    if (!value) continue;
+    const std::string kept = value;
+    unsetenv(name);
+    setenv(name, kept.c_str(), 1);
+  }
+#endif
+}
+
+FontConfigurationReading::FontConfigurationReading() {
+#ifdef DISPLAYTOOLS_HAVE_FONTCONFIG
+  PutStartupNoticeLastInEnvironment();
+  try {
+    reader_ = std::thread(ReadFontConfiguration);
+  } catch (const std::system_error&) {
+    // No thread to be had: Qt reads the configuration itself, only later.
+  }
+#endif
+}
+
+FontConfigurationReading::~FontConfigurationReading() { Wait(); }
+
+void FontConfigurationReading::Wait() {
+  if (reader_.joinable()) reader_.join();
+}
