@@ -4,15 +4,26 @@
 #include <string>
 #include <system_error>
 
-#ifdef DISPLAYTOOLS_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
+#if defined(__unix__) && !defined(__APPLE__)
+#include <dlfcn.h>
 #include <locale.h>
+#define DISPLAYTOOLS_READS_FONTCONFIG
 #endif
 
 namespace {
 
-#ifdef DISPLAYTOOLS_HAVE_FONTCONFIG
-void ReadFontConfiguration() {
+#ifdef DISPLAYTOOLS_READS_FONTCONFIG
+// fontconfig's FcInit(), looked up among the libraries the program has loaded: Qt's
+// GUI library brings fontconfig where it finds fonts through it, and the program need
+// not link it itself, which would make every symbol lookup at its start pass one
+// library more.
+using FcInitFunction = int (*)();
+
+FcInitFunction LoadedFcInit() {
+  return reinterpret_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit"));
+}
+
+void ReadFontConfiguration(FcInitFunction fcInit) {
   // QApplication sets the process's locale meanwhile, which no thread may read while
   // it changes: this one keeps a C locale of its own. fontconfig reads the numbers of
   // its files alike in any locale.
@@ -20,7 +31,7 @@ void ReadFontConfiguration() {
   if (c) uselocale(c);
   // fontconfig keeps what it reads for the whole process, and Qt's own FcInit() then
   // returns at once. A failure to read is Qt's to meet and report, as without this.
-  FcInit();
+  fcInit();
   if (c) {
     uselocale(LC_GLOBAL_LOCALE);
     freelocale(c);
@@ -43,10 +54,12 @@ void PutStartupNoticeLastInEnvironment() {
 }
 
 FontConfigurationReading::FontConfigurationReading() {
-#ifdef DISPLAYTOOLS_HAVE_FONTCONFIG
+#ifdef DISPLAYTOOLS_READS_FONTCONFIG
+  const FcInitFunction fcInit = LoadedFcInit();
+  if (!fcInit) return;
   PutStartupNoticeLastInEnvironment();
   try {
-    reader_ = std::thread(ReadFontConfiguration);
+    reader_ = std::thread(ReadFontConfiguration, fcInit);
   } catch (const std::system_error&) {
     // No thread to be had: Qt reads the configuration itself, only later.
   }

@@ -1,7 +1,7 @@
 // The window programs read the font configuration on another core while Qt starts.
 // Qt takes the launcher's startup notice out of the environment meanwhile, which must
 // move no variable that the reading thread may be looking for.
-#include <fontconfig/fontconfig.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -78,17 +78,25 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(notice.param.label);
     });
 
+// fontconfig's configuration in use, from the fontconfig that Qt GUI has loaded.
+void* CurrentFontConfiguration() {
+  using Current = void* (*)();
+  const auto current = reinterpret_cast<Current>(dlsym(RTLD_DEFAULT, "FcConfigGetCurrent"));
+  return current ? current() : nullptr;
+}
+
 // Qt goes on with the configuration read beforehand instead of reading its own.
 TEST(FontConfigurationReadingTest, QtFindsTheConfigurationRead) {
   FontConfigurationReading reading;
   reading.Wait();
-  FcConfig* const read = FcConfigGetCurrent();
+  void* const read = CurrentFontConfiguration();
+  ASSERT_NE(read, nullptr);
   int argc = 1;
   char name[] = "font_configuration_test";
   char* argv[] = {name, nullptr};
   const QGuiApplication application(argc, argv);
   EXPECT_FALSE(QFontDatabase::families().isEmpty());
-  EXPECT_EQ(FcConfigGetCurrent(), read);
+  EXPECT_EQ(CurrentFontConfiguration(), read);
 }
 
 }  // namespace
