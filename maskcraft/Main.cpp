@@ -68,6 +68,7 @@ TForm1::TForm1(QWidget* parent, OpenDialog openDialog)
   // The form's stored position, not one the window manager picks.
   move(kDesignedPosition);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  ui_->RichEdit1->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -98,13 +99,13 @@ void TForm1::UseFixedFont() {
   ui_->RichEdit1->setFont(fixed);
 }
 
-// The empty text box looks the same in any font, and the button has the focus, so no
-// cursor shows either: finding the fixed-pitch font (a fontconfig search, for a family
-// Linux names otherwise) waits until the window has first been painted, and the
-// window shows that much sooner. Any text gets the font before it is shown.
-void TForm1::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (!fixedFont_) QMetaObject::invokeMethod(this, &TForm1::UseFixedFont, Qt::QueuedConnection);
+// The empty text box looks the same in any font, so its fixed-pitch font (a font file
+// of its own, found by a fontconfig search for a family Linux names otherwise) is
+// loaded only when the box is about to show text or a cursor: when it takes the focus,
+// which a click, Tab or a paste gives it first, and before any converted text.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->RichEdit1 && event->type() == QEvent::FocusIn) UseFixedFont();
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

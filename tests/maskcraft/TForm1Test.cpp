@@ -224,26 +224,34 @@ class TForm1Test : public QObject {
     }
   }
 
-  // The text box takes its fixed-pitch font once the window has been painted: the
-  // empty window looks the same before and after, and text never shows in another font.
+  // The text box takes its fixed-pitch font before it shows text or a cursor: when it
+  // takes the focus, and with the first converted text, whichever comes first.
   // (The system's fixed-pitch family at 7 points: where it is not installed, as under
   // Wine, Qt shows another, so the test asks for the family, not the pitch it got.)
-  void theTextBoxTakesItsFixedPitchFontWithoutAVisibleChange() {
+  void theTextBoxTakesItsFixedPitchFontBeforeItShowsTextOrACursor() {
     const auto hasFixedFont = [](const TForm1& window) {
       const QFont font = FindControls(window).text->font();
       return font.family() == QFontDatabase::systemFont(QFontDatabase::FixedFont).family() &&
              font.pointSize() == 7;
     };
-    TForm1 form;
-    const QImage before = form.grab().toImage();
-    QVERIFY(!hasFixedFont(form));
-    QTRY_VERIFY(hasFixedFont(form));
-    QCOMPARE(form.grab().toImage(), before);
-
     TForm1 shown(nullptr, TForm1::OpenDialog::kMadeOnFirstClick);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QTRY_VERIFY(hasFixedFont(shown));
+    QVERIFY(!hasFixedFont(shown));
+    QTest::mouseClick(FindControls(shown).text->viewport(), Qt::LeftButton);
+    QVERIFY(hasFixedFont(shown));
+
+    TForm1 tabbed;
+    tabbed.show();
+    tabbed.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tabbed));
+    QPlainTextEdit* const box = FindControls(tabbed).text;
+    for (int tabs = 0; tabs < 4 && !box->hasFocus(); ++tabs) {
+      QVERIFY(!hasFixedFont(tabbed));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(box->hasFocus());
+    QVERIFY(hasFixedFont(tabbed));
 
     TForm1 hidden;
     ClickChoosing(hidden, WritePicture("before-shown.bmp", 32, 32, Diagonal));
