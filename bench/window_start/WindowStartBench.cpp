@@ -5,8 +5,9 @@
 // The two tools and a bare window (one QWidget, one QPushButton, same Qt and flags)
 // are started in turn, in a rotating order, so that a change in the machine's load
 // touches all three alike; each start also reads the program's resident memory once
-// its window is shown. A second benchmark measures maskcraft's click on its button
-// until the file dialog is painted.
+// its window is shown. After the run it prints each window's median time and memory
+// against the bare window's medians of the same run. A second benchmark measures
+// maskcraft's click on its button until the file dialog is painted.
 //
 // scripts/window-start-bench runs it with its own Xvfb and window manager.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +41,13 @@ const std::array<Program, 3> kPrograms = {{
     {"maskcraft", QStringLiteral(MASKCRAFT_EXE)},
     {"panelcast", QStringLiteral(PANELCAST_EXE)},
 }};
+
+// Every round's figures, for the comparison of the medians after the run.
+struct Rounds {
+  std::vector<double> milliseconds;
+  std::vector<double> megabytes;
+};
+std::array<Rounds, kPrograms.size()> gRounds;
 
 // A program started with Qt's paint log on, and ended with it.
 class WatchedProgram {
@@ -152,9 +161,8 @@ void BM_WindowStart(benchmark::State& state) {
       state.counters[name + "_ms"] = milliseconds[which];
       state.counters[name + "_MB"] = megabytes[which];
       state.counters[name + "_cpu_ms"] = processor[which];
-      if (which == 0) continue;
-      state.counters[name + "_ratio"] = milliseconds[which] / milliseconds[0];
-      state.counters[name + "_extra_MB"] = megabytes[which] - megabytes[0];
+      gRounds[which].milliseconds.push_back(milliseconds[which]);
+      gRounds[which].megabytes.push_back(megabytes[which]);
     }
   }
 }
@@ -224,6 +232,37 @@ BENCHMARK(BM_MaskcraftDialogAfterClick)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  if (values.size() % 2 == 1) return *middle;
+  return (*middle + *std::max_element(values.begin(), middle)) / 2.0;
+}
+
+// Each window's median time to its first paint against the bare window's median of
+// the same run, and the medians of their resident memory.
+void PrintComparison() {
+  if (gRounds[0].milliseconds.empty()) return;
+  const double bareMs = Median(gRounds[0].milliseconds);
+  const double bareMB = Median(gRounds[0].megabytes);
+  std::printf("\nMedians of %zu rounds:\n", gRounds[0].milliseconds.size());
+  std::printf("  %-10s %8.1f ms  %6.1f MB\n", kPrograms[0].name, bareMs, bareMB);
+  for (std::size_t which = 1; which < kPrograms.size(); ++which) {
+    const double ms = Median(gRounds[which].milliseconds);
+    const double mb = Median(gRounds[which].megabytes);
+    std::printf("  %-10s %8.1f ms  %6.1f MB   %.3f times the bare window, %.2f MB above it\n",
+                kPrograms[which].name, ms, mb, ms / bareMs, mb - bareMB);
+  }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintComparison();
+  return 0;
+}
