@@ -9,6 +9,9 @@
 #include <locale.h>
 #define DISPLAYTOOLS_READS_FONTCONFIG
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -58,6 +61,12 @@ FontConfigurationReading::FontConfigurationReading() {
   const FcInitFunction fcInit = LoadedFcInit();
   if (!fcInit) return;
   PutStartupNoticeLastInEnvironment();
+#ifdef __GLIBC__
+  // glibc gives each new thread a memory arena of its own, where the reading would
+  // leave its freed memory for no one (0.1 MB). A window program's few threads seldom
+  // allocate at the same moment, so they all share the one arena.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   try {
     reader_ = std::thread(ReadFontConfiguration, fcInit);
   } catch (const std::system_error&) {
