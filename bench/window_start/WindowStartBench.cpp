@@ -1,22 +1,24 @@
-// How long a person waits for each window: from starting the program until Qt has
-// painted its window and handed it to the X server, which is when it appears. The
-// windows run on a real X server (xcb), under a window manager; Qt's own
-// "qt.widgets.painting" log on standard error says when the first paint is flushed.
+// How long a person waits for each window: from starting the program until its
+// window's first pixels reach the X server's screen. The windows run on a real X
+// server (xcb), under a window manager; the X server's DAMAGE extension reports the
+// first drawing into the program's window (FirstDrawing), so the program itself runs
+// exactly as a user starts it.
 // The two tools and a bare window (one QWidget, one QPushButton, same Qt and flags)
 // are started in turn, in a rotating order, so that a change in the machine's load
 // touches all three alike; each start also reads the program's resident memory once
 // its window is shown. After the run it prints each window's median time and memory
 // against the bare window's medians of the same run. A second benchmark measures
-// maskcraft's click on its button until the file dialog is painted.
+// maskcraft's click on its button until the file dialog is drawn.
 //
 // scripts/window-start-bench runs it with its own Xvfb and window manager.
 #include <benchmark/benchmark.h>
+
+#include "FirstDrawing.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,14 +52,16 @@ struct Rounds {
 };
 std::array<Rounds, kPrograms.size()> gRounds;
 
-// A program started with Qt's paint log on, and ended with it.
+// The X server's view of the windows, for the whole run.
+FirstDrawing& Screen() {
+  static FirstDrawing screen;
+  return screen;
+}
+
+// A program started, watched until its windows are drawn, and ended.
 class WatchedProgram {
  public:
   explicit WatchedProgram(const QString& file) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                       QStringLiteral("qt.widgets.painting=true"));
-    process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setReadChannel(QProcess::StandardError);
     timer_.start();
@@ -69,27 +74,18 @@ class WatchedProgram {
   WatchedProgram(const WatchedProgram&) = delete;
   WatchedProgram& operator=(const WatchedProgram&) = delete;
 
-  // Milliseconds since the start (or the last Restart()) until a flush whose log line
-  // holds `what`; nothing when the program ends or the time runs out first.
-  std::optional<double> MillisecondsUntilFlushOf(const QByteArray& what) {
-    while (timer_.elapsed() < kTimeoutMs) {
-      qsizetype at = 0;
-      while ((at = log_.indexOf('\n', from_)) >= 0) {
-        const QByteArray line = log_.mid(from_, at - from_);
-        from_ = at + 1;
-        if (line.contains("Flushing QRegion") && line.contains(what)) {
-          return static_cast<double>(timer_.nsecsElapsed()) / 1e6;
-        }
-      }
-      if (process_.state() == QProcess::NotRunning) return std::nullopt;
-      if (process_.waitForReadyRead(100)) log_ += process_.readAllStandardError();
-    }
-    return std::nullopt;
+  // Milliseconds since the start (or the last Restart()) until a window of the program
+  // that was not drawn before is first drawn; nothing when the program ends or the
+  // time runs out first.
+  std::optional<double> MillisecondsUntilNewWindowDrawn() {
+    return Screen().Wait(process_, drawn_, timer_, kTimeoutMs);
   }
+  // The first window drawn, once there is one.
+  xcb_window_t FirstWindow() const { return drawn_.empty() ? XCB_NONE : *drawn_.begin(); }
 
   void Restart() { timer_.restart(); }
   qint64 Pid() const { return process_.processId(); }
-  QString Errors() { return QString::fromUtf8(log_ + process_.readAllStandardError()); }
+  QString Errors() { return QString::fromUtf8(process_.readAllStandardError()); }
 
   // Processor time of all the program's threads so far, in ms: far steadier than the
   // time until the paint on a machine that other work or its own scheduler disturbs.
@@ -118,14 +114,17 @@ class WatchedProgram {
  private:
   QProcess process_;
   QElapsedTimer timer_;
-  QByteArray log_;
-  qsizetype from_ = 0;
+  std::set<xcb_window_t> drawn_;
 };
 
 bool HaveDisplay(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     state.SkipWithError(
         "no DISPLAY: run scripts/window-start-bench, which starts its own X server");
+    return false;
+  }
+  if (*Screen().Problem()) {
+    state.SkipWithError(Screen().Problem());
     return false;
   }
   return true;
@@ -143,7 +142,7 @@ void BM_WindowStart(benchmark::State& state) {
     for (std::size_t turn = 0; turn < kPrograms.size(); ++turn) {
       const std::size_t which = (turn + static_cast<std::size_t>(repetition)) % kPrograms.size();
       WatchedProgram program(kPrograms[which].file);
-      const std::optional<double> shown = program.MillisecondsUntilFlushOf(" of ");
+      const std::optional<double> shown = program.MillisecondsUntilNewWindowDrawn();
       if (!shown) {
         state.SkipWithError((std::string(kPrograms[which].name) +
                              " showed no window: " + program.Errors().toStdString())
@@ -176,29 +175,23 @@ bool Run(const QString& program, const QStringList& arguments, QByteArray* out =
   return true;
 }
 
-// maskcraft's click on "Открыть битмап" until the file dialog is painted. The pointer
+// maskcraft's click on "Открыть битмап" until the file dialog is drawn. The pointer
 // is put on the button first; the time runs from the click (xdotool sends it through
 // the XTEST extension).
 void BM_MaskcraftDialogAfterClick(benchmark::State& state) {
   if (!HaveDisplay(state)) return;
   for (auto _ : state) {
     WatchedProgram program(kPrograms[1].file);
-    QByteArray window;
-    if (!program.MillisecondsUntilFlushOf(" of ") ||
+    // The middle of Button1 (88, 40, 129 x 25 in Main.ui).
+    if (!program.MillisecondsUntilNewWindowDrawn() ||
         !Run(QStringLiteral("xdotool"),
-             {"search", "--sync", "--onlyvisible", "--pid", QString::number(program.Pid())},
-             &window)) {
+             {"mousemove", "--window", QString::number(program.FirstWindow()), "152", "52"})) {
       state.SkipWithError("maskcraft showed no window, or xdotool is missing");
       return;
     }
-    window = window.split('\n').first();
-    // The middle of Button1 (88, 40, 129 x 25 in Main.ui).
-    Run(QStringLiteral("xdotool"),
-        {"mousemove", "--window", QString::fromLatin1(window), "152", "52"});
     program.Restart();
     Run(QStringLiteral("xdotool"), {"click", "1"});
-    const std::optional<double> shown =
-        program.MillisecondsUntilFlushOf(QByteArrayLiteral("name=\"SelBitmapsDialog\""));
+    const std::optional<double> shown = program.MillisecondsUntilNewWindowDrawn();
     if (!shown) {
       state.SkipWithError("the click showed no file dialog");
       return;
