@@ -210,7 +210,7 @@ double Largest(const std::vector<double>& values) {
 
 BENCHMARK(BM_WindowStart)
     ->Iterations(1)
-    ->Repetitions(31)
+    ->Repetitions(61)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest)
