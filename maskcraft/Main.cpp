@@ -81,12 +81,15 @@ QFileDialog* TForm1::BitmapsDialog() {
 // The form's family, "MS Sans Serif", is missing outside Windows, and Qt looks for a
 // stand-in once for every script it draws: the text box, laid out as it is made, has
 // found it for Latin, and the Cyrillic caption would start a second fontconfig search
-// before the window first shows. Asking for the stand-in by name spares that search;
-// Qt draws with the same font either way.
+// before the window first shows. fontconfig ranks the family asked for above the
+// script, so both searches give Qt the same font; asking for it by name spares the
+// second. Windows' font database picks stand-ins by script, so it keeps the family.
 void TForm1::NameTheFormFontFound() {
+#ifndef Q_OS_WIN
   QFont found = font();
   found.setFamily(QFontInfo(found).family());
   setFont(found);
+#endif
 }
 
 // A fixed-pitch font lines the 0/1 drawings up into the picture they draw; small
