@@ -3,7 +3,7 @@
 #include <thread>
 
 // On Linux Qt reads the system's font configuration (fontconfig's files and caches,
-// about a third of a window program's start) when a window first needs a font, after
+// some two fifths of a window program's start) when a window first needs a font, after
 // it has loaded its platform plugin and connected to the display. Neither needs the
 // other, so a window program starts the reading on another core before it makes its
 // QApplication, and waits for it before it makes its first window; Qt then finds the
