@@ -167,12 +167,10 @@ void BM_WindowStart(benchmark::State& state) {
 }
 
 // Runs a command to its end; false when it fails.
-bool Run(const QString& program, const QStringList& arguments, QByteArray* out = nullptr) {
+bool Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(kTimeoutMs) || process.exitCode() != 0) return false;
-  if (out) *out = process.readAllStandardOutput().trimmed();
-  return true;
+  return process.waitForFinished(kTimeoutMs) && process.exitCode() == 0;
 }
 
 // maskcraft's click on "Открыть битмап" until the file dialog is drawn. The pointer
