@@ -3,13 +3,10 @@
 
 #include "LC_Generator.h"
 #include "picture/ReadPicture.h"
-#include "qtbridge/FontConfiguration.h"
 #include "qtbridge/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
-  FontConfigurationReading fonts;
   QApplication app(argc, argv);
-  fonts.Wait();
   app.setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   app.setWindowIcon(ProgramIcon(QStringLiteral(":/panelcast.ico")));
   SetPictureMemoryLimit();
