@@ -16,11 +16,12 @@ namespace {
 // A clash of random names is next to impossible; a few more tries cover it anyway.
 constexpr int kStagingAttempts = 8;
 
-// A hidden name that says who left it, should the program die before cleaning up.
+// A hidden name that marks an unfinished output, should the program die before cleaning
+// up; it names no program, as every program that writes text stages it alike.
 std::string RandomStagingName() {
   std::random_device device;
   const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
-  std::string name = ".panelcast-";
+  std::string name = ".staged-";
   for (int shift = 60; shift >= 0; shift -= 4) {
     name += kHexDigits[(bits >> shift) & 0xFu];
   }

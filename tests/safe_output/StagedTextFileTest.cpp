@@ -21,7 +21,7 @@ namespace {
 // so every one is listed under the one pattern they all follow.
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-constexpr char kStaged[] = ".panelcast-*.tmp";
+constexpr char kStaged[] = ".staged-*.tmp";
 
 Entries Sorted(Entries entries) {
   std::sort(entries.begin(), entries.end());
@@ -31,7 +31,7 @@ Entries Sorted(Entries entries) {
 Entries FolderEntries(const TempFolder& folder) {
   Entries entries;
   for (const auto& [name, content] : Snapshot(folder.Path())) {
-    const bool staged = name.starts_with(".panelcast-") && name.ends_with(".tmp");
+    const bool staged = name.starts_with(".staged-") && name.ends_with(".tmp");
     entries.emplace_back(staged ? kStaged : name, content);
   }
   return Sorted(std::move(entries));
