@@ -4,8 +4,10 @@
 #include "CommandOutput.h"
 #include "Declaration.h"
 #include "QuietStandardError.h"
+#include "decode/DecodePicture.h"
 #include "masks/RowMaskEncoder.h"
-#include "picture/ReadPicture.h"
+#include "qt_decoder/QtPictureDecoder.h"
+#include "qtbridge/FilePath.h"
 
 namespace {
 
@@ -24,14 +26,15 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
     // A file that no other reader takes gets maskcraft's lines or maskcraft's error.
     const auto picture = [&] {
       const QuietStandardError quiet(!job_.verbose);
-      return ReadPicture(path, kEncodedCorner, Unrecognised::kReadAsBmp);
+      const QtPictureDecoder others;
+      return DecodePictureFile(ToFilePath(path), kEncodedCorner, &others, Unrecognised::kReadAsBmp);
     }();
     if (const auto* error = std::get_if<PictureError>(&picture)) {
       return Failure::FromBmpError(error->bmp);
     }
     composed.parts.push_back({composed.text.size(), path});
     if (named) composed.text += "// " + path.toStdString() + lineEnd;
-    for (const std::string& line : EncodeRowMasks(std::get<PictureCorner>(picture))) {
+    for (const std::string& line : EncodeRowMasks(std::get<DecodedPicture>(picture))) {
       composed.text += line + lineEnd;
     }
   }

@@ -4,29 +4,33 @@
 #include "CommandOutput.h"
 #include "Declaration.h"
 #include "QuietStandardError.h"
-#include "picture/DisplayArea.h"
-#include "picture/PictureLoader.h"
-#include "qtbridge/ImageArea.h"
+#include "compose/PaintedArea.h"
+#include "qt_decoder/QtPictureDecoder.h"
+#include "qtbridge/ColorBridge.h"
+#include "qtbridge/FilePath.h"
+#include "rgb565/Display.h"
 #include "rgb565/Rgb565Text.h"
+#include "words/PictureLoader.h"
 
 std::optional<Failure> Rgb565Command::Run() const {
   const PictureLoadResult loaded = [&] {
     const QuietStandardError quiet(!job_.verbose);
-    return LoadPicture(job_.picture);
+    return LoadPicture(ToFilePath(job_.picture), QtPictureDecoder());
   }();
   if (loaded.error) return Failure::FromRunTimeError(*loaded.error);
-  const QImage area = ComposeDisplayArea(loaded.picture, job_.background);
+  const PaintedArea area =
+      Compose(loaded.picture, kDisplayWidth, kDisplayHeight, ToColorRef(job_.background.rgb()));
   const Companion companion = job_.companion ? Companion::kCreate : Companion::kNone;
   const CommandOutput output(job_.output);
   // The plain stream goes straight to its file, as "Create" writes it; a check or a
   // declaration needs the text in hand.
   if (job_.check.isEmpty() && job_.declare.isEmpty()) {
-    if (auto error = output.WriteRgb565(ImageArea(area), companion)) {
+    if (auto error = output.WriteRgb565(area, companion)) {
       return Failure::FromRunTimeError(*error);
     }
     return std::nullopt;
   }
-  std::string text = Rgb565Text(ImageArea(area));
+  std::string text = Rgb565Text(area);
   if (!job_.declare.isEmpty()) text = DeclareRgb565(job_.declare.toStdString(), text);
   if (!job_.check.isEmpty()) return CheckFile(job_.check, text, {{0, job_.picture}});
   if (auto error = output.WriteDeclaration(text, companion)) {

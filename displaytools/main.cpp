@@ -10,7 +10,7 @@
 #include "MasksCommand.h"
 #include "Rgb565Command.h"
 #include "ShowCommand.h"
-#include "picture/ReadPicture.h"
+#include "qt_decoder/QtPictureDecoder.h"
 
 namespace {
 

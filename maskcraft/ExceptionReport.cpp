@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "masks/ReportText.h"
-#include "qtbridge/ModalBox.h"
+#include "qtbridge_widgets/ModalBox.h"
 
 QString ApplicationTitle(const QString& programPath) {
   const QString name = QFileInfo(programPath).completeBaseName();

@@ -17,10 +17,10 @@
 #include <QTextCursor>
 
 #include "ExceptionReport.h"
-#include "bmp/BitmapPixels.h"
-#include "bmp/BmpReader.h"
+#include "bmp/BmpError.h"
+#include "decode/DecodePicture.h"
 #include "masks/RowMaskEncoder.h"
-#include "qtbridge/BitmapImage.h"
+#include "qtbridge/AreaImage.h"
 #include "qtbridge/DroppedFile.h"
 #include "qtbridge/FilePath.h"
 #include "ui_Main.h"
@@ -136,19 +136,22 @@ void TForm1::Button1Click() {
   LoadAndConvert(QDir::toNativeSeparators(fileName_));
 }
 
-QImage TForm1::MakePreview(const bmp::Bitmap& working) const { return ToQImage(working); }
+QImage TForm1::MakePreview(const DecodedPicture& working) const { return ToQImage(working); }
 
 // Every failure leaves preview and text as they were: nothing is shown until the
 // picture is read and its preview made.
 void TForm1::LoadAndConvert(const QString& fileName) {
-  // The working bitmap lives only inside this call, whichever way it leaves.
-  const bmp::LoadResult working = bmp::LoadBmpFile(ToFilePath(fileName), kPreviewRegion);
-  if (!working.Ok()) {
-    ShowExceptionReport(this, QString::fromStdString(bmp::ErrorMessage(*working.error)));
+  // The working bitmap lives only inside this call, whichever way it leaves. Every
+  // file is read as a BMP file: no decoder of other formats is handed in.
+  const auto read =
+      DecodePictureFile(ToFilePath(fileName), kPreviewRegion, nullptr, Unrecognised::kReadAsBmp);
+  if (const auto* error = std::get_if<PictureError>(&read)) {
+    ShowExceptionReport(this, QString::fromStdString(bmp::ErrorMessage(error->bmp)));
     return;
   }
-  const QPixmap preview = QPixmap::fromImage(MakePreview(working.bitmap));
-  if (preview.isNull() && !working.bitmap.Empty()) {
+  const DecodedPicture& working = std::get<DecodedPicture>(read);
+  const QPixmap preview = QPixmap::fromImage(MakePreview(working));
+  if (preview.isNull() && !working.Empty()) {
     ShowExceptionReport(this, OutOfMemoryMessage());
     return;
   }
@@ -156,7 +159,7 @@ void TForm1::LoadAndConvert(const QString& fileName) {
 
   UseFixedFont();
   ui_->RichEdit1->clear();
-  for (const std::string& line : EncodeRowMasks(bmp::BitmapPixels(working.bitmap))) {
+  for (const std::string& line : EncodeRowMasks(working)) {
     ui_->RichEdit1->appendPlainText(QString::fromStdString(line));
   }
   ui_->RichEdit1->moveCursor(QTextCursor::Start);  // show the text from its opening brace

@@ -5,11 +5,9 @@
 
 #include <memory>
 
+class DecodedPicture;
 class QFileDialog;
 class QImage;
-namespace bmp {
-class Bitmap;
-}
 namespace Ui {
 class TForm1;
 }
@@ -35,7 +33,7 @@ class TForm1 : public QWidget {
  protected:
   // The preview's copy of the working bitmap; a null image when there is no memory
   // for it although the bitmap has pixels.
-  virtual QImage MakePreview(const bmp::Bitmap& working) const;
+  virtual QImage MakePreview(const DecodedPicture& working) const;
 
   // A picture file dropped onto the window is loaded as if chosen in the dialog.
   void dragEnterEvent(QDragEnterEvent* event) override;

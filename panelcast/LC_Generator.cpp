@@ -8,13 +8,13 @@
 #include <QPalette>
 
 #include "RunTimeErrorBox.h"
-#include "picture/PictureLoader.h"
+#include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/DroppedFile.h"
 #include "qtbridge/FilePath.h"
-#include "qtbridge/ImageArea.h"
-#include "qtbridge/ModalBox.h"
+#include "qtbridge_widgets/ModalBox.h"
 #include "rgb565/WriteRgb565Stream.h"
 #include "ui_LC_Generator.h"
+#include "words/PictureLoader.h"
 
 namespace {
 
@@ -66,19 +66,19 @@ void LC_Generator::ShowButtonFaceBehindPicture() {
 
 // A failed load keeps the picture that was shown before.
 void LC_Generator::Load_BMP_Click() {
-  const PictureLoadResult loaded = LoadPicture(ui_->BMP_File->text());
+  PictureLoadResult loaded = LoadPicture(ToFilePath(ui_->BMP_File->text()), QtPictureDecoder());
   if (loaded.error) {
     ShowRunTimeError(this, *loaded.error);
     return;
   }
-  ui_->Picture1->SetPicture(loaded.picture);
+  ui_->Picture1->SetPicture(std::move(loaded.picture));
 }
 
 // The path goes to the writer exactly as typed; the writer replaces the output
 // only when it is complete, so a failure leaves any earlier output as it was.
 void LC_Generator::Command1_Click() {
   const auto outputPath = ToFilePath(ui_->BIN_File->text());
-  if (const auto error = WriteRgb565Stream(outputPath, ImageArea(ui_->Picture1->Content()))) {
+  if (const auto error = WriteRgb565Stream(outputPath, ui_->Picture1->Area())) {
     ShowRunTimeError(this, *error);
     return;
   }

@@ -1,16 +1,20 @@
 #include "PictureBox.h"
 
 #include <QPainter>
+#include <utility>
 
-#include "picture/DisplayArea.h"
+#include "qtbridge/AreaImage.h"
+#include "qtbridge/ColorBridge.h"
+#include "rgb565/Display.h"
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), area_(kDisplayWidth, kDisplayHeight, ToColorRef(background_.rgb())) {
   setFixedSize(kDisplayWidth, kDisplayHeight);
   Compose();
 }
 
-void PictureBox::SetPicture(const QImage& picture) {
-  picture_ = picture;
+void PictureBox::SetPicture(DecodedPicture picture) {
+  picture_ = std::move(picture);
   Compose();
 }
 
@@ -21,10 +25,11 @@ void PictureBox::SetBackground(QColor background) {
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.drawImage(0, 0, content_);
+  painter.drawImage(0, 0, shown_);
 }
 
 void PictureBox::Compose() {
-  content_ = ComposeDisplayArea(picture_, background_);
+  area_ = ::Compose(picture_, kDisplayWidth, kDisplayHeight, ToColorRef(background_.rgb()));
+  shown_ = ToQImage(area_);
   update();
 }

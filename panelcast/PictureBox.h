@@ -4,9 +4,12 @@
 #include <QImage>
 #include <QWidget>
 
-// The display-sized picture area on the window. Its content lives in an image of
-// its own, so the colours read from it do not depend on the screen, its density or
-// on other windows covering it.
+#include "compose/PaintedArea.h"
+#include "decode/DecodedPicture.h"
+
+// The display-sized picture area on the window. Its content lives in an area of its
+// own, composed by the compose step, so the colours read from it do not depend on the
+// screen, its density or on other windows covering it; the window only shows it.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -14,13 +17,14 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent = nullptr);
 
   // Shows picture unscaled at the top-left corner over the background; what
-  // lies beyond the edges is cut off. A null image shows the background only.
-  void SetPicture(const QImage& picture);
+  // lies beyond the edges is cut off. A picture without pixels shows the background only.
+  void SetPicture(DecodedPicture picture);
   // The colour where the picture does not reach.
   void SetBackground(QColor background);
 
   // Exactly what the area shows, one pixel per pixel of the area.
-  const QImage& Content() const { return content_; }
+  const PaintedArea& Area() const { return area_; }
+  const QImage& Content() const { return shown_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,7 +32,8 @@ class PictureBox : public QWidget {
  private:
   void Compose();
 
-  QImage picture_;
+  DecodedPicture picture_;
   QColor background_;
-  QImage content_;
+  PaintedArea area_;
+  QImage shown_;
 };

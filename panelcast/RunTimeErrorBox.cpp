@@ -1,6 +1,6 @@
 #include "RunTimeErrorBox.h"
 
-#include "qtbridge/ModalBox.h"
+#include "qtbridge_widgets/ModalBox.h"
 
 void ShowRunTimeError(QWidget* parent, const RunTimeError& error) {
   ShowModalBox(parent, QMessageBox::Critical,

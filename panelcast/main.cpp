@@ -2,7 +2,7 @@
 #include <QFileInfo>
 
 #include "LC_Generator.h"
-#include "picture/ReadPicture.h"
+#include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "ByteSource.h"
-#include "DecodeSource.h"
 #include "FileHeader.h"
 #include "InfoHeader.h"
 #include "Palette.h"
@@ -12,6 +10,7 @@
 #include "RleDecoder.h"
 #include "RowDecoder.h"
 #include "SourceReader.h"
+#include "bmp/ByteSource.h"
 
 namespace bmp {
 namespace {
@@ -65,7 +64,7 @@ Status DecodePixels(ByteSource& file, std::uint64_t pixelOffset, const InfoHeade
 
 }  // namespace
 
-LoadResult DecodeSource(ByteSource& file, Region region) {
+LoadResult Decode(ByteSource& file, Region region) {
   if (file.Size() == 0) return LoadResult{};
 
   SourceReader in(file);
@@ -92,7 +91,7 @@ LoadResult DecodeSource(ByteSource& file, Region region) {
 
 LoadResult DecodeBmp(std::span<const std::uint8_t> bytes, Region region) {
   SpanSource source(bytes);
-  return DecodeSource(source, region);
+  return Decode(source, region);
 }
 
 }  // namespace bmp

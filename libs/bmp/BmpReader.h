@@ -8,6 +8,7 @@
 
 #include "bmp/Bitmap.h"
 #include "bmp/BmpError.h"
+#include "bmp/ByteSource.h"
 #include "bmp/Region.h"
 
 namespace bmp {
@@ -23,12 +24,16 @@ struct LoadResult {
   bool Ok() const { return !error.has_value(); }
 };
 
-// Decodes the bytes of a whole BMP file, keeping the pixels of region only.
-// Zero bytes give a Bitmap without pixels.
+// Decodes the BMP file that source holds, reading from it only what region needs and
+// what proves the file sound, and keeping the pixels of region only. Every other entry
+// point is this one over a source of its kind. A source of zero bytes gives a Bitmap
+// without pixels.
+LoadResult Decode(ByteSource& source, Region region = kWholePicture);
+
+// Decodes the bytes of a whole BMP file in memory.
 LoadResult DecodeBmp(std::span<const std::uint8_t> bytes, Region region = kWholePicture);
 
-// Loads the BMP file at path, reading from it only what region needs and what
-// proves the file sound. Anything but a regular file is kCannotOpenFile.
+// Loads the BMP file at path. Anything but a regular file is kCannotOpenFile.
 LoadResult LoadBmpFile(const std::filesystem::path& path, Region region = kWholePicture);
 
 }  // namespace bmp

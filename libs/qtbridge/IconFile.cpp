@@ -10,7 +10,7 @@
 #include <span>
 
 #include "bmp/BmpReader.h"
-#include "qtbridge/BitmapImage.h"
+#include "qtbridge/AreaImage.h"
 
 namespace {
 

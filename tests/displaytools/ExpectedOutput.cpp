@@ -1,24 +1,74 @@
 #include "ExpectedOutput.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QString>
-#include <variant>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 
 #include "MaskText.h"
 #include "Rgb565Text.h"
-#include "picture/DisplayArea.h"
-#include "picture/PictureLoader.h"
-#include "picture/ReadPicture.h"
+#include "bmp/BmpReader.h"
+#include "common/ColorRef.h"
+#include "common/PixelSource.h"
 
-std::string ExpectedMasks(const std::string& path, const std::string& lineEnd) {
-  // As the program reads for the masks: the corner, any file the BMP reader's if no
-  // other reader takes it.
-  const auto read = ReadPicture(QString::fromStdString(path), {32, 32}, Unrecognised::kReadAsBmp);
-  if (std::holds_alternative<PictureError>(read)) return "<cannot read " + path + ">";
-  return MaskText(std::get<PictureCorner>(read), lineEnd);
+namespace {
+
+// The picture apart from the program's decode step: a BMP file as the BMP reader (tested
+// on its own against the BMP Suite's renderings) reads it, any other by Qt's readers.
+QImage ReadApart(const std::string& path) {
+  std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!bytes.starts_with("BM")) return QImage(QString::fromStdString(path));
+  const bmp::LoadResult read =
+      bmp::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  if (!read.Ok()) return {};
+  QImage image(read.bitmap.StoredWidth(), read.bitmap.StoredHeight(), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const COLORREF color = read.bitmap.ColorAt(x, y);
+      image.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+    }
+  }
+  return image;
 }
 
+// A QImage's colours as the encoders see a picture's, kInvalidColor outside it.
+class QtPixels : public PixelSource {
+ public:
+  explicit QtPixels(const QImage& image) : image_(image) {}
+  COLORREF ColorAt(int x, int y) const override {
+    if (IsOutside(x, y, image_.width(), image_.height())) return kInvalidColor;
+    const QRgb pixel = image_.pixel(x, y);
+    return MakeColorRef(static_cast<std::uint8_t>(qRed(pixel)),
+                        static_cast<std::uint8_t>(qGreen(pixel)),
+                        static_cast<std::uint8_t>(qBlue(pixel)));
+  }
+
+ private:
+  const QImage& image_;
+};
+
+}  // namespace
+
+std::string ExpectedMasks(const std::string& path, const std::string& lineEnd) {
+  const QImage picture = ReadApart(path);
+  if (picture.isNull()) return "<cannot read " + path + ">";
+  return MaskText(QtPixels(picture), lineEnd);
+}
+
+// Qt's painter draws the picture over the background, as the windows once did: the
+// reference the program's own compositor is held to.
 std::string ExpectedRgb565(const std::string& path, QColor background) {
-  const PictureLoadResult loaded = LoadPicture(QString::fromStdString(path));
-  if (loaded.error) return "<panelcast cannot load " + path + ": " + loaded.error->text + ">";
-  return Rgb565Text(ComposeDisplayArea(loaded.picture, background)).toStdString();
+  const QImage picture = ReadApart(path);
+  if (picture.isNull()) return "<cannot read " + path + ">";
+  QImage area(132, 176, QImage::Format_RGB32);
+  area.fill(background);
+  QPainter painter(&area);
+  painter.drawImage(0, 0, picture);
+  painter.end();
+  return Rgb565Text(area).toStdString();
 }

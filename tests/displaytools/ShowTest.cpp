@@ -14,9 +14,9 @@
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
 #include "common/PathText.h"
-#include "picture/DisplayArea.h"
-#include "picture/PictureLoader.h"
-#include "picture/ReadPicture.h"
+#include "compose/PaintedArea.h"
+#include "decode/DecodePicture.h"
+#include "qt_decoder/QtPictureDecoder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,9 +38,10 @@ QImage Shown(const fs::path& text, const fs::path& picture, const QStringList& m
 // The set bits of the picture's top-left 32 x 32, black on white, read as the program
 // reads them.
 QImage SetBits(const std::string& path) {
-  const auto read = ReadPicture(QString::fromStdString(path), {32, 32}, Unrecognised::kReadAsBmp);
+  const QtPictureDecoder others;
+  const auto read = DecodePictureFile(path, {32, 32}, &others, Unrecognised::kReadAsBmp);
   QImage image(32, 32, QImage::Format_RGB32);
-  if (const auto* corner = std::get_if<PictureCorner>(&read)) {
+  if (const auto* corner = std::get_if<DecodedPicture>(&read)) {
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
         image.setPixel(x, y, corner->ColorAt(x, y) == 0x00FFFFFFu ? kWhite : kBlack);
@@ -54,12 +55,15 @@ int Widen(int value, int maximum) { return (value * 255 + maximum / 2) / maximum
 
 // The display area panelcast shows, each colour cut to RGB565 and widened again.
 QImage AreaInRgb565(const std::string& path) {
-  const PictureLoadResult loaded = LoadPicture(QString::fromStdString(path));
-  QImage area = ComposeDisplayArea(loaded.picture, QColor(0xF0, 0xF0, 0xF0))
-                    .convertToFormat(QImage::Format_RGB32);
+  const QtPictureDecoder others;
+  const auto read = DecodePictureFile(path, {132, 176}, &others);
+  const auto* picture = std::get_if<DecodedPicture>(&read);
+  const PaintedArea painted = Compose(picture ? *picture : DecodedPicture(), 132, 176, 0x00F0F0F0);
+  QImage area(132, 176, QImage::Format_RGB32);
   for (int y = 0; y < area.height(); ++y) {
     for (int x = 0; x < area.width(); ++x) {
-      const QRgb c = area.pixel(x, y);
+      const COLORREF colour = painted.ColorAt(x, y);
+      const QRgb c = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
       area.setPixel(
           x, y, qRgb(Widen(qRed(c) >> 3, 31), Widen(qGreen(c) >> 2, 63), Widen(qBlue(c) >> 3, 31)));
     }

@@ -30,7 +30,7 @@
 #include "NamedColors.h"
 #include "NoSettings.h"
 #include "QtSettingsKey.h"
-#include "bmp/Bitmap.h"
+#include "decode/DecodedPicture.h"
 #include "qtbridge/FilePath.h"
 
 namespace {
@@ -70,7 +70,7 @@ class FormWithoutPreviewMemory : public TForm1 {
   bool previewFails = false;
 
  protected:
-  QImage MakePreview(const bmp::Bitmap& working) const override {
+  QImage MakePreview(const DecodedPicture& working) const override {
     return previewFails ? QImage() : TForm1::MakePreview(working);
   }
 };

@@ -4,13 +4,15 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Converter.h"
-#include "rgb565/PictureErrors.h"
+#include "decode/DecodePicture.h"
 
 using emscripten::val;
 
@@ -52,11 +54,49 @@ val ToVal(const Rgb565Answer& answer) {
   return object;
 }
 
-// The script's pixels: a Uint8Array of width x height x 4 bytes, else an empty picture.
-RgbaPicture Picture(int width, int height, const std::string& rgba) {
-  auto picture = RgbaPicture::FromBytes(width, height, {rgba.begin(), rgba.end()});
-  if (!picture) picture = RgbaPicture::FromBytes(0, 0, {});
-  return std::move(*picture);
+// What the browser made of a file, as the page's script reports it: {failed: words},
+// {tooLarge: true, width, height}, or the corner {width, height, rgba}.
+class DecodedByBrowser : public OtherFormatDecoder {
+ public:
+  explicit DecodedByBrowser(const val& decoded) {
+    if (decoded["failed"].isString()) {
+      failure_ = decoded["failed"].as<std::string>();
+      return;
+    }
+    const auto width = decoded["width"].as<double>();
+    const auto height = decoded["height"].as<double>();
+    if (decoded["tooLarge"].as<bool>()) {
+      size_ = Size{static_cast<std::int64_t>(width), static_cast<std::int64_t>(height)};
+      return;
+    }
+    const std::string rgba = decoded["rgba"].as<std::string>();
+    auto picture = RgbaPicture::FromBytes(static_cast<int>(width), static_cast<int>(height),
+                                          {rgba.begin(), rgba.end()});
+    if (picture) {
+      picture_ = std::move(*picture);
+    } else {
+      failure_ = "Unable to read image data";
+    }
+  }
+
+  std::optional<Size> PictureSize(bmp::ByteSource& /*file*/) const override { return size_; }
+
+  std::variant<RgbaPicture, std::string> Decode(bmp::ByteSource& /*file*/,
+                                                bmp::Region /*corner*/) const override {
+    if (picture_) return *picture_;
+    return failure_;
+  }
+
+ private:
+  std::optional<Size> size_;
+  std::optional<RgbaPicture> picture_;
+  std::string failure_;
+};
+
+// The page's decoded picture, when it decoded one.
+std::optional<DecodedByBrowser> Browser(const val& decoded) {
+  if (decoded.isNull() || decoded.isUndefined()) return std::nullopt;
+  return DecodedByBrowser(decoded);
 }
 
 // The page gives colours as the number 0xRRGGBB.
@@ -65,27 +105,21 @@ COLORREF FromRgb(std::uint32_t rgb) {
                       static_cast<std::uint8_t>(rgb));
 }
 
-val MasksOfBmp(const std::string& file) { return ToVal(MasksOfBmpFile(Span(file))); }
+bool ReadsItself(const std::string& file) { return TakenByBmpReader(Span(file)); }
 
-val MasksOfPixels(int width, int height, const std::string& rgba) {
-  return ToVal(MasksOfPicture(Picture(width, height, rgba)));
+val MasksOf(const std::string& file, const val& decoded) {
+  const auto browser = Browser(decoded);
+  return ToVal(Masks(Span(file), browser ? &*browser : nullptr));
 }
 
-val Rgb565OfBmp(const std::string& file, const std::string& name, std::uint32_t background) {
-  return ToVal(Rgb565OfBmpFile(Span(file), name, FromRgb(background)));
+val Rgb565Of(const std::string& file, const val& decoded, const std::string& name,
+             std::uint32_t background) {
+  const auto browser = Browser(decoded);
+  return ToVal(Rgb565(Span(file), browser ? &*browser : nullptr, name, FromRgb(background)));
 }
 
-val Rgb565OfPixels(int width, int height, const std::string& rgba, std::uint32_t background) {
-  return ToVal(Rgb565OfPicture(Picture(width, height, rgba), FromRgb(background)));
-}
-
-val Rgb565OfUnreadable(const std::string& name, const std::string& detail) {
-  return ToVal(Rgb565OfUnreadablePicture(name, detail));
-}
-
-val Rgb565OfTooLarge(const std::string& name, double width, double height) {
-  return ToVal(Rgb565OfTooLargePicture(name, static_cast<std::int64_t>(width),
-                                       static_cast<std::int64_t>(height)));
+val Rgb565OfNothing(std::uint32_t background) {
+  return ToVal(Rgb565OfBackground(FromRgb(background)));
 }
 
 bool TooLargeToDecode(double width, double height) {
@@ -96,11 +130,9 @@ bool TooLargeToDecode(double width, double height) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(displaytools) {
-  emscripten::function("masksOfBmp", &MasksOfBmp);
-  emscripten::function("masksOfPixels", &MasksOfPixels);
-  emscripten::function("rgb565OfBmp", &Rgb565OfBmp);
-  emscripten::function("rgb565OfPixels", &Rgb565OfPixels);
-  emscripten::function("rgb565OfUnreadable", &Rgb565OfUnreadable);
-  emscripten::function("rgb565OfTooLarge", &Rgb565OfTooLarge);
+  emscripten::function("readsItself", &ReadsItself);
+  emscripten::function("masks", &MasksOf);
+  emscripten::function("rgb565", &Rgb565Of);
+  emscripten::function("rgb565OfNothing", &Rgb565OfNothing);
   emscripten::function("tooLargeToDecode", &TooLargeToDecode);
 }

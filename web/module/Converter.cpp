@@ -1,15 +1,15 @@
 #include "Converter.h"
 
-#include <optional>
+#include <variant>
 
-#include "bmp/BitmapPixels.h"
-#include "bmp/BmpReader.h"
+#include "bmp/BmpError.h"
+#include "compose/PaintedArea.h"
+#include "decode/DecodePicture.h"
 #include "masks/ReportText.h"
 #include "masks/RowMaskEncoder.h"
 #include "rgb565/Display.h"
-#include "rgb565/PictureErrors.h"
 #include "rgb565/Rgb565Text.h"
-#include "rgba/PaintedArea.h"
+#include "words/PictureErrors.h"
 
 namespace {
 
@@ -39,57 +39,30 @@ ShownPixels Shown(const PictureArea& area) {
   return shown;
 }
 
-// The decoded corner of a BMP file as an area of its own size.
-class StoredCorner : public PictureArea {
- public:
-  explicit StoredCorner(const bmp::Bitmap& bitmap) : bitmap_(bitmap) {}
-  int Width() const override { return bitmap_.StoredWidth(); }
-  int Height() const override { return bitmap_.StoredHeight(); }
-  COLORREF ColorAt(int x, int y) const override { return bitmap_.ColorAt(x, y); }
-
- private:
-  const bmp::Bitmap& bitmap_;
-};
-
-Rgb565Answer Failed(const RunTimeError& error) {
-  Rgb565Answer answer;
-  answer.errorNumber = ToInt(error.number);
-  answer.error = error.text;
-  return answer;
-}
-
 Rgb565Answer Created(const PaintedArea& area) { return {Rgb565Text(area), 0, {}, Shown(area)}; }
 
 }  // namespace
 
-MasksAnswer MasksOfBmpFile(std::span<const std::uint8_t> file) {
-  const bmp::LoadResult loaded = bmp::DecodeBmp(file, kPreviewRegion);
-  if (!loaded.Ok()) return {{}, ReportText(bmp::ErrorMessage(*loaded.error)), {}};
-  return {MaskText(bmp::BitmapPixels(loaded.bitmap)), {}, Shown(StoredCorner(loaded.bitmap))};
+MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser) {
+  const auto read = DecodePictureBytes(file, kPreviewRegion, browser, Unrecognised::kReadAsBmp);
+  if (const auto* error = std::get_if<PictureError>(&read)) {
+    return {{}, ReportText(bmp::ErrorMessage(error->bmp)), {}};
+  }
+  const DecodedPicture& picture = std::get<DecodedPicture>(read);
+  return {MaskText(picture), {}, picture.HasAlpha() ? ShownPixels{} : Shown(picture)};
 }
 
-MasksAnswer MasksOfPicture(const RgbaPicture& picture) { return {MaskText(picture), {}, {}}; }
-
-Rgb565Answer Rgb565OfBmpFile(std::span<const std::uint8_t> file, const std::string& name,
-                             COLORREF background) {
-  const bmp::LoadResult loaded = bmp::DecodeBmp(file, kDisplayRegion);
-  if (!loaded.Ok()) return Failed(BmpPictureError(name, *loaded.error));
-  PaintedArea area(kDisplayWidth, kDisplayHeight, background);
-  area.DrawOpaque(bmp::BitmapPixels(loaded.bitmap));
-  return Created(area);
+Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
+                    const std::string& name, COLORREF background) {
+  const auto read = DecodePictureBytes(file, kDisplayRegion, browser);
+  if (const auto* error = std::get_if<PictureError>(&read)) {
+    const RunTimeError failure = PictureLoadError(name, *error);
+    return {{}, ToInt(failure.number), failure.text, {}};
+  }
+  return Created(
+      Compose(std::get<DecodedPicture>(read), kDisplayWidth, kDisplayHeight, background));
 }
 
-Rgb565Answer Rgb565OfPicture(const RgbaPicture& picture, COLORREF background) {
-  PaintedArea area(kDisplayWidth, kDisplayHeight, background);
-  area.DrawOver(picture);
-  return Created(area);
-}
-
-Rgb565Answer Rgb565OfUnreadablePicture(const std::string& name, const std::string& detail) {
-  return Failed(UnrecognisedPictureError(name, detail));
-}
-
-Rgb565Answer Rgb565OfTooLargePicture(const std::string& name, std::int64_t width,
-                                     std::int64_t height) {
-  return Failed(TooLargePictureError(name, width, height));
+Rgb565Answer Rgb565OfBackground(COLORREF background) {
+  return Created(Compose(DecodedPicture(), kDisplayWidth, kDisplayHeight, background));
 }

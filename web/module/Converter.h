@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "common/ColorRef.h"
-#include "rgba/RgbaPicture.h"
+#include "decode/OtherFormatDecoder.h"
 
-// What the web page asks of the cores. The page hands over a BMP file's bytes as they
-// are, or a picture of another format as the browser decoded it; the answers are the
-// same texts the windows and displaytools give for it.
+// What the web page asks of the cores. The page hands over a file's bytes as they are,
+// with the browser as the decoder of the formats other than BMP; the decode step
+// decides what reads the file, and the answers are the same texts the windows and
+// displaytools give for it.
 
 // Pixels to show, four bytes each (red, green, blue, alpha), rows from the top down.
 struct ShownPixels {
@@ -22,7 +23,8 @@ struct ShownPixels {
 struct MasksAnswer {
   std::string text;     // the 34 lines, each ended by "\n"; empty on failure
   std::string error;    // maskcraft's report of the failure, else empty
-  ShownPixels preview;  // a BMP file's top-left 62 x 62 pixels, as maskcraft shows them
+  ShownPixels preview;  // a BMP file's top-left 62 x 62 pixels, as maskcraft shows them;
+                        // for another format the page shows the browser's own
 };
 
 struct Rgb565Answer {
@@ -32,21 +34,14 @@ struct Rgb565Answer {
   ShownPixels area;     // the 132 x 176 picture area as panelcast shows it
 };
 
-// maskcraft's conversion of a BMP file, or of any file no browser decoder takes.
-MasksAnswer MasksOfBmpFile(std::span<const std::uint8_t> file);
+// The top-left corner of the picture as the decode step reads it for maskcraft's
+// preview, every file that no reader takes read as a BMP file. browser may be null
+// when the page did not decode the file, as for a BMP file.
+MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser);
 
-// The conversion of a picture the browser decoded; the preview is the browser's.
-MasksAnswer MasksOfPicture(const RgbaPicture& picture);
+// panelcast's "LoadBMP" of the file called name, then "Create", over background.
+Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
+                    const std::string& name, COLORREF background);
 
-// panelcast's "Create" for a BMP file called name, over background.
-Rgb565Answer Rgb565OfBmpFile(std::span<const std::uint8_t> file, const std::string& name,
-                             COLORREF background);
-
-// The same for a picture the browser decoded.
-Rgb565Answer Rgb565OfPicture(const RgbaPicture& picture, COLORREF background);
-
-// The numbered errors of a picture no browser decoder takes, or one too large to decode,
-// as panelcast reports them. detail is the reader's own words.
-Rgb565Answer Rgb565OfUnreadablePicture(const std::string& name, const std::string& detail);
-Rgb565Answer Rgb565OfTooLargePicture(const std::string& name, std::int64_t width,
-                                     std::int64_t height);
+// "Create" with no picture loaded, as after "LoadBMP" of an empty path.
+Rgb565Answer Rgb565OfBackground(COLORREF background);

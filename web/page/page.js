@@ -13,11 +13,6 @@ const UNREADABLE = 'Unable to read image data';
 
 const byId = (id) => document.getElementById(id);
 
-// A file that begins with "BM" goes to the BMP reader, as on the desktop.
-function isBmp(bytes) {
-  return bytes.length >= 2 && bytes[0] === 0x42 && bytes[1] === 0x4d;
-}
-
 // The browser's decoders are asked by type; a dropped file may come without one.
 function sniffType(bytes) {
   const starts = (...prefix) => prefix.every((b, i) => bytes[i] === b);
@@ -184,16 +179,12 @@ function setUpMasks(module) {
   async function convertFile(file) {
     status.textContent = '';
     const bytes = await readFile(file);
-    let answer;
-    let decoded = null;
-    if (!isBmp(bytes)) decoded = await decodeInBrowser(bytes, PREVIEW, module);
-    if (decoded && decoded.rgba) {
-      answer = module.masksOfPixels(decoded.width, decoded.height, decoded.rgba);
-      answer.preview = decoded;
-    } else {
-      // What no browser decoder takes is read as a BMP file, as maskcraft reads it.
-      answer = module.masksOfBmp(bytes);
-    }
+    // The module reads BMP files itself, and what no browser decoder takes as a BMP
+    // file, as maskcraft reads it; the browser decodes the rest.
+    const decoded =
+        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, PREVIEW, module);
+    const answer = module.masks(bytes, decoded);
+    if (decoded && decoded.rgba) answer.preview = decoded;
     if (answer.error) {
       error.textContent = answer.error;
       return;
@@ -229,7 +220,7 @@ function setUpRgb565(module) {
   const error = byId('rgb565-error');
   const status = byId('rgb565-status');
   // What was loaded, kept to be drawn again over another background.
-  let picture = {describe: 'background only', draw: (color) => module.rgb565OfPixels(0, 0, new Uint8Array(0), color)};
+  let picture = {describe: 'background only', draw: (color) => module.rgb565OfNothing(color)};
   let answer = null;
 
   const backgroundColor = () => parseInt(background.value.slice(1), 16);
@@ -252,20 +243,9 @@ function setUpRgb565(module) {
   async function loadFile(file) {
     status.textContent = '';
     const bytes = await readFile(file);
-    let loaded;
-    if (isBmp(bytes)) {
-      loaded = (color) => module.rgb565OfBmp(bytes, file.name, color);
-    } else {
-      const decoded = await decodeInBrowser(bytes, AREA, module);
-      if (decoded.failed) {
-        loaded = () => module.rgb565OfUnreadable(file.name, decoded.failed);
-      } else if (decoded.tooLarge) {
-        loaded = () => module.rgb565OfTooLarge(file.name, decoded.width, decoded.height);
-      } else {
-        loaded = (color) => module.rgb565OfPixels(decoded.width, decoded.height, decoded.rgba,
-            color);
-      }
-    }
+    const decoded =
+        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, AREA, module);
+    const loaded = (color) => module.rgb565(bytes, decoded, file.name, color);
     const tried = loaded(backgroundColor());
     if (tried.errorNumber !== 0) {
       showError(tried);

@@ -1,4 +1,4 @@
-#include "ByteSource.h"
+#include "bmp/ByteSource.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "FileSource.h"
+#include "bmp/FileSource.h"
 
 #ifdef _WIN32
 #include <system_error>
@@ -20,15 +20,22 @@ FileSource::FileSource(std::ifstream stream, std::uint64_t size)
 
 FileSource::~FileSource() = default;
 
-std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path) {
+std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path,
+                                             std::error_code* why) {
   // Asked before opening, as opening a pipe may wait for the other end.
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   const std::uint64_t size = std::filesystem::file_size(path, error);
-  if (error) return nullptr;
+  if (error) {
+    if (why) *why = error;
+    return nullptr;
+  }
   // Opened by its UTF-16 name, never through the system code page.
   std::ifstream stream(path, std::ios::binary);
-  if (!stream) return nullptr;
+  if (!stream) {
+    if (why) *why = std::make_error_code(std::errc::permission_denied);
+    return nullptr;
+  }
   return std::unique_ptr<FileSource>(new FileSource(std::move(stream), size));
 }
 
@@ -46,12 +53,16 @@ FileSource::FileSource(int descriptor, std::uint64_t size) : descriptor_(descrip
 
 FileSource::~FileSource() { ::close(descriptor_); }
 
-std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path) {
+std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path,
+                                             std::error_code* why) {
   // Non-blocking, so that a FIFO without a writer opens at once and is then
   // refused like any other file that is not a regular one. Reads of a regular
   // file never wait, whatever the flag.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return nullptr;
+  if (descriptor < 0) {
+    if (why) *why = std::error_code(errno, std::generic_category());
+    return nullptr;
+  }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
     ::close(descriptor);

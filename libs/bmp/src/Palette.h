@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "ByteSource.h"
 #include "InfoHeader.h"
 #include "Status.h"
+#include "bmp/ByteSource.h"
 #include "common/ColorRef.h"
 
 namespace bmp {

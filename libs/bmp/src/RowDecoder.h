@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "ByteSource.h"
 #include "InfoHeader.h"
 #include "Palette.h"
 #include "PixelMasks.h"
 #include "Status.h"
+#include "bmp/ByteSource.h"
 #include "bmp/Region.h"
 #include "common/ColorRef.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "ByteSource.h"
+#include "bmp/ByteSource.h"
 
 namespace bmp {
 

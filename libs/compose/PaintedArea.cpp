@@ -1,0 +1,80 @@
+#include "compose/PaintedArea.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// x * a / 255 as Qt computes it for 8-bit channels, exact for all x, a in 0..255.
+std::uint32_t MultiplyBy(std::uint32_t x, std::uint32_t a) {
+  const std::uint32_t t = x * a;
+  return (t + (t >> 8) + 0x80u) >> 8;
+}
+
+std::uint8_t Over(std::uint8_t source, std::uint8_t area, std::uint32_t alpha) {
+  return static_cast<std::uint8_t>(MultiplyBy(source, alpha) + MultiplyBy(area, 255u - alpha));
+}
+
+}  // namespace
+
+PaintedArea::PaintedArea(int width, int height, COLORREF background) {
+  if (width < 1 || height < 1) return;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background);
+}
+
+std::size_t PaintedArea::Index(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+         static_cast<std::size_t>(x);
+}
+
+COLORREF PaintedArea::ColorAt(int x, int y) const {
+  if (IsOutside(x, y, width_, height_)) return kInvalidColor;
+  return pixels_[Index(x, y)];
+}
+
+void PaintedArea::DrawOpaque(const PixelSource& picture) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const COLORREF color = picture.ColorAt(x, y);
+      if (color != kInvalidColor) pixels_[Index(x, y)] = color;
+    }
+  }
+}
+
+void PaintedArea::DrawOver(const RgbaPicture& picture) {
+  const int columns = std::min(width_, picture.Width());
+  const int rows = std::min(height_, picture.Height());
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      Blend(x, y, picture.ColorAt(x, y), picture.AlphaAt(x, y));
+    }
+  }
+}
+
+void PaintedArea::Blend(int x, int y, COLORREF source, std::uint32_t alpha) {
+  COLORREF& area = pixels_[Index(x, y)];
+  area = MakeColorRef(Over(RedOf(source), RedOf(area), alpha),
+                      Over(GreenOf(source), GreenOf(area), alpha),
+                      Over(BlueOf(source), BlueOf(area), alpha));
+}
+
+void PaintedArea::Draw(const DecodedPicture& picture) {
+  if (!picture.HasAlpha()) {
+    DrawOpaque(picture);
+    return;
+  }
+  const int columns = std::min(width_, picture.Width());
+  const int rows = std::min(height_, picture.Height());
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) Blend(x, y, picture.ColorAt(x, y), picture.AlphaAt(x, y));
+  }
+}
+
+PaintedArea Compose(const DecodedPicture& picture, int width, int height, COLORREF background) {
+  PaintedArea area(width, height, background);
+  area.Draw(picture);
+  return area;
+}

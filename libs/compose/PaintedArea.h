@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/PixelSource.h"
+#include "decode/DecodedPicture.h"
+#include "decode/RgbaPicture.h"
+
+// The compose step: an area of opaque colours, such as the display-sized picture area
+// of a window, with a picture drawn over its background. What it holds is what the
+// windows show and what the encoders read.
+class PaintedArea : public PictureArea {
+ public:
+  // width x height pixels of background; no pixels when either is below one.
+  PaintedArea(int width, int height, COLORREF background);
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  COLORREF ColorAt(int x, int y) const override;
+
+  // The picture unscaled at the top-left corner, cut off at the right and bottom
+  // edges: each of its colours replaces the area's. A position where the picture
+  // answers kInvalidColor (outside it) is left alone.
+  void DrawOpaque(const PixelSource& picture);
+
+  // The same for a picture with alpha, blended as Qt's raster painter draws it over
+  // an opaque picture: the colour premultiplied by its alpha, then added to the area's
+  // colour times (255 - alpha), each product divided by 255 with Qt's rounding.
+  void DrawOver(const RgbaPicture& picture);
+
+  // A decoded picture, each kind as its own: a BMP file's pixels opaque, another
+  // format's blended by its alpha.
+  void Draw(const DecodedPicture& picture);
+
+ private:
+  std::size_t Index(int x, int y) const;
+  void Blend(int x, int y, COLORREF source, std::uint32_t alpha);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<COLORREF> pixels_;
+};
+
+// A width x height area of background with picture drawn at its top-left corner.
+PaintedArea Compose(const DecodedPicture& picture, int width, int height, COLORREF background);

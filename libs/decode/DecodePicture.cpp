@@ -1,0 +1,105 @@
+#include "decode/DecodePicture.h"
+
+#include <array>
+#include <system_error>
+
+#include "bmp/BmpReader.h"
+#include "bmp/FileSource.h"
+#include "common/PathText.h"
+
+namespace {
+
+using Result = std::variant<DecodedPicture, PictureError>;
+namespace fs = std::filesystem;
+
+bool StartsWithBm(bmp::ByteSource& file) {
+  std::array<std::uint8_t, 2> signature{};
+  return file.Size() >= signature.size() && file.ReadAt(0, signature) && signature[0] == 'B' &&
+         signature[1] == 'M';
+}
+
+Result FromBmpReader(bmp::LoadResult loaded) {
+  if (!loaded.Ok()) return PictureError{PictureFault::kBmp, {}, *loaded.error, 0, 0};
+  return DecodedPicture(std::move(loaded.bitmap));
+}
+
+Result FromOtherFormat(bmp::ByteSource& file, bmp::Region corner,
+                       const OtherFormatDecoder& others) {
+  if (const auto size = others.PictureSize(file);
+      size && ExceedsPictureMemoryLimit(size->width, size->height)) {
+    return PictureError{PictureFault::kTooLarge, {}, {}, size->width, size->height};
+  }
+  auto decoded = others.Decode(file, corner);
+  if (auto* failure = std::get_if<std::string>(&decoded)) {
+    return PictureError{PictureFault::kUnrecognised, std::move(*failure), {}, 0, 0};
+  }
+  return DecodedPicture(std::move(std::get<RgbaPicture>(decoded)));
+}
+
+// A file that is open: its first two bytes choose the reader.
+Result DecodeSource(bmp::ByteSource& file, bmp::Region corner, const OtherFormatDecoder* others,
+                    Unrecognised unrecognised) {
+  if (StartsWithBm(file)) return FromBmpReader(bmp::Decode(file, corner));
+  if (others != nullptr) {
+    Result read = FromOtherFormat(file, corner, *others);
+    if (std::holds_alternative<DecodedPicture>(read) || unrecognised == Unrecognised::kFail) {
+      return read;
+    }
+  }
+  if (unrecognised == Unrecognised::kReadAsBmp) return FromBmpReader(bmp::Decode(file, corner));
+  return PictureError{PictureFault::kUnrecognised, {}, {}, 0, 0};
+}
+
+PictureError CannotOpen(const fs::path& path) {
+  return PictureError{
+      PictureFault::kBmp, {}, bmp::Error{bmp::ErrorCode::kCannotOpenFile, PathText(path)}, 0, 0};
+}
+
+PictureError NotARegularFile(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return PictureError{PictureFault::kNotFound, {}, {}, 0, 0};
+  if (fs::is_directory(status)) return PictureError{PictureFault::kFolder, {}, {}, 0, 0};
+  return PictureError{PictureFault::kNotRegularFile, {}, {}, 0, 0};
+}
+
+}  // namespace
+
+std::variant<DecodedPicture, PictureError> DecodePictureFile(const fs::path& path,
+                                                             bmp::Region corner,
+                                                             const OtherFormatDecoder* others,
+                                                             Unrecognised unrecognised) {
+  const bool readAsBmp = unrecognised == Unrecognised::kReadAsBmp;
+  std::error_code error;
+  // Asked before anything opens it: a FIFO could keep a reader waiting forever.
+  if (!fs::is_regular_file(path, error)) {
+    // The BMP reader too refuses anything but a regular file without opening it.
+    if (readAsBmp) return CannotOpen(path);
+    return NotARegularFile(path);
+  }
+  std::error_code why;
+  const auto file = bmp::FileSource::Open(path, &why);
+  if (!file) {
+    if (readAsBmp) return CannotOpen(path);
+    return PictureError{PictureFault::kUnreadable, why.message(), {}, 0, 0};
+  }
+  Result read = DecodeSource(*file, corner, others, unrecognised);
+  if (auto* failure = std::get_if<PictureError>(&read);
+      failure && failure->fault == PictureFault::kBmp) {
+    failure->bmp.fileName = PathText(path);
+  }
+  return read;
+}
+
+bool TakenByBmpReader(std::span<const std::uint8_t> bytes) {
+  bmp::SpanSource source(bytes);
+  return StartsWithBm(source);
+}
+
+std::variant<DecodedPicture, PictureError> DecodePictureBytes(std::span<const std::uint8_t> bytes,
+                                                              bmp::Region corner,
+                                                              const OtherFormatDecoder* others,
+                                                              Unrecognised unrecognised) {
+  bmp::SpanSource source(bytes);
+  return DecodeSource(source, corner, others, unrecognised);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <variant>
+
+#include "bmp/Region.h"
+#include "decode/DecodedPicture.h"
+#include "decode/OtherFormatDecoder.h"
+#include "decode/PictureError.h"
+
+// How large a picture of another format may be decoded: enough for 16384 x 16384 at 32
+// bits a pixel. Larger ones are refused before they are decoded.
+inline constexpr int kPictureMemoryLimitMiB = 1024;
+
+// True when width x height pixels at 32 bits exceed kPictureMemoryLimitMiB.
+constexpr bool ExceedsPictureMemoryLimit(std::int64_t width, std::int64_t height) {
+  return width * height * 4 > std::int64_t{kPictureMemoryLimitMiB} << 20;
+}
+
+// What becomes of a file that no reader takes, or that is no regular file.
+enum class Unrecognised {
+  kFail,       // its own fault
+  kReadAsBmp,  // the BMP reader's verdict, as maskcraft reads every file as a BMP
+};
+
+// The decode step, the one way from a picture file to pixels for every front end. A
+// file that begins with "BM" goes to the project's BMP reader, so that every tool sees a
+// BMP file's colours alike; any other file to others, when there is one (none reads BMP
+// files only). Only corner is decoded where the reader can, and only corner is kept.
+// The path is checked to name a regular file before anything opens it, so no path
+// blocks, and the file is opened once.
+[[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureFile(
+    const std::filesystem::path& path, bmp::Region corner, const OtherFormatDecoder* others,
+    Unrecognised unrecognised = Unrecognised::kFail);
+
+// Whether the decode step reads bytes with its own BMP reader: a front end whose decoder
+// of the other formats is costly asks it only for the others.
+[[nodiscard]] bool TakenByBmpReader(std::span<const std::uint8_t> bytes);
+
+// The same for a file's bytes in memory, such as a file a web page was given.
+[[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureBytes(
+    std::span<const std::uint8_t> bytes, bmp::Region corner, const OtherFormatDecoder* others,
+    Unrecognised unrecognised = Unrecognised::kFail);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "bmp/Bitmap.h"
+#include "common/PixelSource.h"
+#include "decode/RgbaPicture.h"
+
+// A picture as the decode step gives it: the top-left corner that was asked for, of a
+// BMP file as opaque colours, of another format as its decoder gave it, with alpha as
+// stored. A default one has no pixels, as an empty file or an empty path loads.
+class DecodedPicture : public PictureArea {
+ public:
+  DecodedPicture() = default;
+  explicit DecodedPicture(bmp::Bitmap bitmap) : pixels_(std::move(bitmap)) {}
+  explicit DecodedPicture(RgbaPicture picture) : pixels_(std::move(picture)) {}
+
+  // True for a picture without pixels, such as an empty BMP file.
+  bool Empty() const;
+  // The size of the corner kept.
+  int Width() const override;
+  int Height() const override;
+  // kInvalidColor outside the corner kept, as outside any picture.
+  COLORREF ColorAt(int x, int y) const override;
+  // 0 (transparent) to 255 (opaque): a BMP file's pixels are opaque; 0 outside.
+  std::uint8_t AlphaAt(int x, int y) const;
+  // Whether any pixel may be less than opaque: a picture of another format.
+  bool HasAlpha() const { return std::holds_alternative<RgbaPicture>(pixels_); }
+
+ private:
+  std::variant<bmp::Bitmap, RgbaPicture> pixels_;
+};

@@ -1,0 +1,48 @@
+#include "words/PictureErrors.h"
+
+#include "common/Quoted.h"
+
+using enum RunTimeErrorNumber;
+
+RunTimeError BmpPictureError(const std::string& path, const bmp::Error& error) {
+  if (error.code == bmp::ErrorCode::kCannotOpenFile) {
+    return MakeRunTimeError(kPermissionDenied, bmp::ErrorMessage(error));
+  }
+  return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + bmp::ErrorMessage(error));
+}
+
+RunTimeError UnrecognisedPictureError(const std::string& path, const std::string& detail) {
+  return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + detail);
+}
+
+RunTimeError TooLargePictureError(const std::string& path, std::int64_t width,
+                                  std::int64_t height) {
+  return MakeRunTimeError(kOutOfMemory, Quoted(path) + " is too large a picture (" +
+                                            std::to_string(width) + " x " + std::to_string(height) +
+                                            " pixels)");
+}
+
+RunTimeError PictureLoadError(const std::string& path, const PictureError& error) {
+  // The common mistakes get the numbers and texts that tell them apart.
+  switch (error.fault) {
+    case PictureFault::kNotFound:
+      return MakeRunTimeError(kFileNotFound, Quoted(path));
+    case PictureFault::kFolder:
+      return MakeRunTimeError(kPathFileAccessError,
+                              Quoted(path) + " is a folder, not a picture file");
+    case PictureFault::kNotRegularFile:
+      return MakeRunTimeError(
+          kPathFileAccessError,
+          Quoted(path) + " is not a regular file (a pipe or a device), not a picture file");
+    case PictureFault::kUnreadable:
+      return MakeRunTimeError(
+          kPermissionDenied, "cannot read the picture " + Quoted(path) + " (" + error.detail + ")");
+    case PictureFault::kBmp:
+      return BmpPictureError(path, error.bmp);
+    case PictureFault::kUnrecognised:
+      return UnrecognisedPictureError(path, error.detail);
+    case PictureFault::kTooLarge:
+      return TooLargePictureError(path, error.width, error.height);
+  }
+  return MakeRunTimeError(kInvalidPicture, Quoted(path));
+}

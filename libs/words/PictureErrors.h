@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "bmp/BmpError.h"
+#include "decode/PictureError.h"
+#include "safe_output/RunTimeError.h"
+
+// How panelcast reports a picture it cannot load, whichever reader tried: the number
+// and the text, which names the picture as path (a full path in the windows, the file's
+// name in the web page).
+
+// The BMP reader refused the file: 481, or 70 where it could not open it.
+[[nodiscard]] RunTimeError BmpPictureError(const std::string& path, const bmp::Error& error);
+
+// No reader took the file (481); detail is the reader's own words.
+[[nodiscard]] RunTimeError UnrecognisedPictureError(const std::string& path,
+                                                    const std::string& detail);
+
+// A picture over the decode step's memory limit (7).
+[[nodiscard]] RunTimeError TooLargePictureError(const std::string& path, std::int64_t width,
+                                                std::int64_t height);
+
+// Any fault of the decode step, as panelcast's "LoadBMP" reports it.
+[[nodiscard]] RunTimeError PictureLoadError(const std::string& path, const PictureError& error);
