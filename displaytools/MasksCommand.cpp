@@ -28,6 +28,7 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
       return ReadPicture(path, kEncodedCorner, Unrecognised::kReadAsBmp);
     }();
     if (const auto* error = std::get_if<PictureError>(&picture)) {
+      if (named) return Failure::FromBmpErrorOf(path.toStdString(), error->bmp);
       return Failure::FromBmpError(error->bmp);
     }
     composed.parts.push_back({composed.text.size(), path});

@@ -157,7 +157,22 @@ const FailureCase kMasksFailures[] = {
      }},
     {"LaterPictureFailsOnStandardOutput",
      [](const TempFolder& f) {
-       return Scenario{{"masks", Q(GoodBmp(f)), Q(NotAPicture(f))}, "Bitmap image is not valid."};
+       return Scenario{{"masks", Q(GoodBmp(f)), Q(NotAPicture(f))},
+                       Quote(f / "notes.bmp") + ": Bitmap image is not valid."};
+     }},
+    // One of several pictures is named as given; "Cannot open file" names it already.
+    {"LaterPictureIsNamedAsGiven",
+     [](const TempFolder& f) {
+       NotAPicture(f);
+       return Scenario{{"masks", Q(GoodBmp(f)), "notes.bmp", "-o", "out.c"},
+                       "'notes.bmp': Bitmap image is not valid.",
+                       false,
+                       true};
+     }},
+    {"FirstPictureCutShortIsNamed",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(TruncatedBmp(f)), Q(GoodBmp(f)), "-o", Q(f / "out.c")},
+                       Quote(f / "cut.bmp") + ": Stream read error."};
      }},
     {"OutputFolderMissing",
      [](const TempFolder& f) {
