@@ -7,9 +7,12 @@
 std::optional<Failure> CheckFile(const QString& file, const std::string& expected,
                                  const std::vector<TextPart>& parts) {
   const std::string name = Quoted(file.toStdString());
-  const std::optional<std::string> actual = ReadInputFile(file);
-  if (!actual) return Failure::Because("cannot read " + name + " to check it");
-  const std::optional<Difference> difference = FirstDifference(expected, *actual);
+  const auto actual = ReadInputFile(file);
+  if (const auto* fault = std::get_if<InputFileFault>(&actual)) {
+    return Failure::Because(CannotRead(file, *fault, "to check it"));
+  }
+  const std::optional<Difference> difference =
+      FirstDifference(expected, std::get<std::string>(actual));
   if (!difference) return std::nullopt;
 
   std::string text = name + " is not what ";

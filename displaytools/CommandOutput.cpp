@@ -1,6 +1,8 @@
 #include "CommandOutput.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "common/PathText.h"
 #include "common/Quoted.h"
@@ -33,6 +35,19 @@ FileSystem::Handle StandardOutput() {
 
 }  // namespace
 
+std::optional<QString> CommandOutput::CompanionName() const {
+  if (IsStandardOutput()) return std::nullopt;
+  // /dev/null_2 would be a new file among the devices: the companion only makes sense
+  // beside the output file that firmware builds pair it with.
+  std::error_code error;
+  const auto status = std::filesystem::status(ToFilePath(name_), error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_directory(status)) {
+    return std::nullopt;
+  }
+  return name_ + QStringLiteral("_2");
+}
+
 std::optional<RunTimeError> CommandOutput::WriteText(std::string_view text) const {
   if (IsStandardOutput()) {
     TextFile output(kStandardOutputName);
@@ -48,13 +63,15 @@ std::optional<RunTimeError> CommandOutput::WriteRgb565(const PictureArea& area,
                                                        Companion companion) const {
   // A stream has no place beside it for a companion.
   if (IsStandardOutput()) return WriteRgb565Stream(StandardOutput(), kStandardOutputName, area);
+  if (!CompanionName()) companion = Companion::kNone;
   return WriteRgb565Stream(ToFilePath(name_), area, SystemFileSystem(), companion);
 }
 
 std::optional<RunTimeError> CommandOutput::WriteDeclaration(std::string_view text,
                                                             Companion companion) const {
+  const std::optional<QString> companionName = CompanionName();
   if (auto error = WriteText(text)) return error;
-  if (IsStandardOutput() || companion == Companion::kNone) return std::nullopt;
-  const auto path = ToFilePath(name_ + QStringLiteral("_2"));
+  if (!companionName || companion == Companion::kNone) return std::nullopt;
+  const auto path = ToFilePath(*companionName);
   return ReplaceFileText(path, "the companion file " + Quoted(PathText(path)), "");
 }

@@ -17,10 +17,14 @@ class CommandOutput {
 
   explicit CommandOutput(QString name) : name_(std::move(name)) {}
 
+  // The companion's name beside the output: only a regular file, or one yet to be
+  // made, has one; standard output, a device or a pipe has none.
+  std::optional<QString> CompanionName() const;
+
   // Writes all of text.
   [[nodiscard]] std::optional<RunTimeError> WriteText(std::string_view text) const;
   // Writes area's RGB565 text as panelcast's "Create" does; beside a file also the
-  // companion, unless companion says not to.
+  // companion (see CompanionName), unless companion says not to.
   [[nodiscard]] std::optional<RunTimeError> WriteRgb565(const PictureArea& area,
                                                         Companion companion) const;
   // Writes text, and beside a file also the empty companion unless companion says not to,

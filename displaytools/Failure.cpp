@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "common/Quoted.h"
 #include "masks/ReportText.h"
 
 Failure Failure::FromBmpError(const bmp::Error& error) {
   return Failure(ReportText(bmp::ErrorMessage(error)));
+}
+
+Failure Failure::FromBmpErrorOf(const std::string& picture, const bmp::Error& error) {
+  Failure failure = FromBmpError(error);
+  // "Cannot open file PICTURE." names it already.
+  if (error.code != bmp::ErrorCode::kCannotOpenFile)
+    failure.text_ = Quoted(picture) + ": " + failure.text_;
+  return failure;
 }
 
 Failure Failure::FromRunTimeError(const RunTimeError& error) {

@@ -10,6 +10,10 @@
 class Failure {
  public:
   static Failure FromBmpError(const bmp::Error& error);
+  // The same for one of several pictures: a message that does not name its file
+  // already comes after the picture's name, "'PICTURE': ", so that a build log tells
+  // which one failed.
+  static Failure FromBmpErrorOf(const std::string& picture, const bmp::Error& error);
   static Failure FromRunTimeError(const RunTimeError& error);
   // A failure in the program's own words, such as a --check that found a difference.
   static Failure Because(std::string text) { return Failure(std::move(text)); }

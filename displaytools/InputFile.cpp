@@ -1,14 +1,111 @@
 #include "InputFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <system_error>
 
+#include "common/Quoted.h"
 #include "qtbridge/FilePath.h"
 
-std::optional<std::string> ReadInputFile(const QString& path) {
-  std::ifstream in(ToFilePath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+#ifdef _WIN32
+#include <fstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Result = std::variant<std::string, InputFileFault>;
+
+const char* const kFolder = "it is a folder";
+const char* const kNotRegular = "it is not a regular file (a pipe or a device)";
+
+InputFileFault SystemFault(const std::error_code& error) {
+  // A file that has gone between the look and the read is no file at all.
+  if (error == std::errc::no_such_file_or_directory) return {};
+  return {error.message()};
+}
+
+#ifdef _WIN32
+
+Result ReadRegularFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return InputFileFault{"it cannot be opened"};
+  std::string bytes;
+  char chunk[64 * 1024];
+  // read() keeps a failure of the system in the stream's state, where an iterator
+  // over the buffer would throw it.
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return InputFileFault{"a read failed"};
   return bytes;
+}
+
+#else
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  ~Descriptor() {
+    if (number_ >= 0) ::close(number_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+Result ReadRegularFile(const fs::path& file) {
+  // Non-blocking and checked again once open: the path may have come to name a pipe
+  // since it was looked at.
+  const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (in.Number() < 0) return SystemFault(LastError());
+  struct stat status {};
+  if (::fstat(in.Number(), &status) != 0) return SystemFault(LastError());
+  if (S_ISDIR(status.st_mode)) return InputFileFault{kFolder};
+  if (!S_ISREG(status.st_mode)) return InputFileFault{kNotRegular};
+  std::string bytes;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(in.Number(), chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return SystemFault(LastError());
+    if (got == 0) return bytes;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+#endif
+
+}  // namespace
+
+std::variant<std::string, InputFileFault> ReadInputFile(const QString& path) {
+  const fs::path file = ToFilePath(path);
+  // Looked at through links but without opening anything, which for a pipe would wait
+  // for a writer and for a device might start it.
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (status.type() == fs::file_type::not_found) return InputFileFault{};
+  if (error) return SystemFault(error);
+  if (fs::is_directory(status)) return InputFileFault{kFolder};
+  if (!fs::is_regular_file(status)) return InputFileFault{kNotRegular};
+  return ReadRegularFile(file);
+}
+
+std::string CannotRead(const QString& path, const InputFileFault& fault,
+                       const std::string& purpose) {
+  std::string text = "cannot read " + Quoted(path.toStdString());
+  if (!purpose.empty()) text += " " + purpose;
+  if (!fault.reason.empty()) text += ": " + fault.reason;
+  return text;
 }

@@ -3,6 +3,7 @@
 #include "CheckFile.h"
 #include "CommandOutput.h"
 #include "Declaration.h"
+#include "OutputOverInput.h"
 #include "QuietStandardError.h"
 #include "decode/DecodePicture.h"
 #include "masks/RowMaskEncoder.h"
@@ -30,6 +31,7 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
       return DecodePictureFile(ToFilePath(path), kEncodedCorner, &others, Unrecognised::kReadAsBmp);
     }();
     if (const auto* error = std::get_if<PictureError>(&picture)) {
+      if (named) return Failure::FromBmpErrorOf(path.toStdString(), error->bmp);
       return Failure::FromBmpError(error->bmp);
     }
     composed.parts.push_back({composed.text.size(), path});
@@ -45,7 +47,20 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
   return composed;
 }
 
+std::optional<Failure> MasksCommand::RefuseOutputOverPicture() const {
+  if (job_.output == CommandOutput::kStandardOutput) return std::nullopt;
+  for (const QString& path : job_.pictures) {
+    if (auto failure = OutputOverInput("the output", job_.output, "the picture", path)) {
+      return failure;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Failure> MasksCommand::Run() const {
+  if (job_.check.isEmpty()) {
+    if (auto failure = RefuseOutputOverPicture()) return failure;
+  }
   const auto composed = Compose();
   if (const auto* failure = std::get_if<Failure>(&composed)) return *failure;
   const Text& text = std::get<Text>(composed);

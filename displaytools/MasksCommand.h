@@ -25,6 +25,8 @@ class MasksCommand {
     std::vector<TextPart> parts;
   };
   std::variant<Text, Failure> Compose() const;
+  // The output is one of the pictures itself.
+  std::optional<Failure> RefuseOutputOverPicture() const;
 
   MasksJob job_;
 };

@@ -3,6 +3,7 @@
 #include "CheckFile.h"
 #include "CommandOutput.h"
 #include "Declaration.h"
+#include "OutputOverInput.h"
 #include "QuietStandardError.h"
 #include "compose/PaintedArea.h"
 #include "qt_decoder/QtPictureDecoder.h"
@@ -12,7 +13,20 @@
 #include "rgb565/Rgb565Text.h"
 #include "words/PictureLoader.h"
 
+std::optional<Failure> Rgb565Command::RefuseOutputOverPicture() const {
+  if (job_.output == CommandOutput::kStandardOutput) return std::nullopt;
+  if (auto failure = OutputOverInput("the output", job_.output, "the picture", job_.picture)) {
+    return failure;
+  }
+  const std::optional<QString> companion = CommandOutput(job_.output).CompanionName();
+  if (!job_.companion || !companion) return std::nullopt;
+  return OutputOverInput("the companion file", *companion, "the picture", job_.picture);
+}
+
 std::optional<Failure> Rgb565Command::Run() const {
+  if (job_.check.isEmpty()) {
+    if (auto failure = RefuseOutputOverPicture()) return failure;
+  }
   const PictureLoadResult loaded = [&] {
     const QuietStandardError quiet(!job_.verbose);
     return LoadPicture(ToFilePath(job_.picture), QtPictureDecoder());

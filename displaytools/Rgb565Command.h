@@ -14,5 +14,8 @@ class Rgb565Command {
   [[nodiscard]] std::optional<Failure> Run() const;
 
  private:
+  // The output, or the companion that would be made beside it, is the picture itself.
+  std::optional<Failure> RefuseOutputOverPicture() const;
+
   Rgb565Job job_;
 };

@@ -1,12 +1,15 @@
 #include "ShowCommand.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cstdio>
+#include <string_view>
 
+#include "CommandOutput.h"
 #include "InputFile.h"
+#include "OutputOverInput.h"
 #include "ShownText.h"
 #include "common/Quoted.h"
 
@@ -30,9 +33,14 @@ QImage Drawn(const ShownPicture& picture) {
 std::optional<Failure> ShowCommand::Run() const {
   const std::string textName = Quoted(job_.text.toStdString());
   const std::string outputName = Quoted(job_.output.toStdString());
-  const std::optional<std::string> text = ReadInputFile(job_.text);
-  if (!text) return Failure::Because("cannot read " + textName);
-  const auto read = ReadShownText(*text);
+  const auto text = ReadInputFile(job_.text);
+  if (const auto* fault = std::get_if<InputFileFault>(&text)) {
+    return Failure::Because(CannotRead(job_.text, *fault));
+  }
+  if (auto failure = OutputOverInput("the output", job_.output, "the text", job_.text)) {
+    return failure;
+  }
+  const auto read = ReadShownText(std::get<std::string>(text));
   if (const auto* error = std::get_if<ShownTextError>(&read)) {
     return Failure::Because(textName + " " + error->text);
   }
@@ -46,16 +54,21 @@ std::optional<Failure> ShowCommand::Run() const {
     image = image.scaled(image.width() * job_.scale, image.height() * job_.scale,
                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
-  // The format by the name's extension; the picture replaces an earlier file only once
-  // it is complete.
+  // The format by the name's extension. The picture is made in memory and written as
+  // the other commands write their text: an earlier file is replaced only once the new
+  // one is complete, a device or a pipe is written in place.
   const QByteArray format = QFileInfo(job_.output).suffix().toLower().toLatin1();
   if (!QImageWriter::supportedImageFormats().contains(format)) {
     return Failure::Because("cannot write pictures of the kind " + outputName + " names");
   }
-  QSaveFile file(job_.output);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData()) ||
-      !file.commit()) {
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format.constData())) {
     return Failure::Because("cannot write " + outputName);
+  }
+  const std::string_view bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  if (auto error = CommandOutput(job_.output).WriteText(bytes)) {
+    return Failure::FromRunTimeError(*error);
   }
   return std::nullopt;
 }

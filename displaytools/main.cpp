@@ -3,13 +3,18 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "CommandLine.h"
 #include "MasksCommand.h"
 #include "Rgb565Command.h"
 #include "ShowCommand.h"
+#include "common/PathText.h"
+#include "common/Quoted.h"
 #include "qt_decoder/QtPictureDecoder.h"
 
 namespace {
@@ -38,19 +43,23 @@ struct Perform {
   }
 };
 
+// What nothing else caught: one line like every other failure, naming the file where
+// the exception knows one, else the command, never an abort.
+int Unforeseen(const std::string& subject, const std::string& what) {
+  return Finish(Failure::Because(subject + ": " + what));
+}
+
+std::string CommandOf(const QStringList& arguments) {
+  return arguments.size() > 1 ? arguments.at(1).toStdString() : std::string("displaytools");
+}
+
 bool Verbose(const Invocation& invocation) {
   if (const auto* job = std::get_if<MasksJob>(&invocation)) return job->verbose;
   if (const auto* job = std::get_if<Rgb565Job>(&invocation)) return job->verbose;
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("displaytools"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(DISPLAYTOOLS_VERSION));
-  const Invocation invocation = CommandLine::Read(QCoreApplication::arguments());
+int Run(const Invocation& invocation) {
   // Qt's image readers tell decoding trouble as warnings of their own. The program
   // speaks in its one line on failure and is quiet on success; --verbose, or
   // QT_LOGGING_RULES, brings the warnings back when someone needs them.
@@ -60,4 +69,23 @@ int main(int argc, char* argv[]) {
   }
   SetPictureMemoryLimit();
   return std::visit(Perform{}, invocation);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("displaytools"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(DISPLAYTOOLS_VERSION));
+  const std::string command = CommandOf(QCoreApplication::arguments());
+  try {
+    return Run(CommandLine::Read(QCoreApplication::arguments()));
+  } catch (const std::filesystem::filesystem_error& error) {
+    const std::string file = error.path1().empty() ? command : Quoted(PathText(error.path1()));
+    return Unforeseen(file, error.code().message());
+  } catch (const std::exception& error) {
+    return Unforeseen(command, error.what());
+  } catch (...) {
+    return Unforeseen(command, "an unexpected failure");
+  }
 }

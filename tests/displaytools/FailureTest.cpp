@@ -28,6 +28,7 @@ struct Scenario {
   QStringList arguments;
   std::string text;
   bool standardOutputToFullDevice = false;
+  bool inFolder = false;  // run in the test's folder, where relative names lead
 };
 
 struct FailureCase {
@@ -100,10 +101,11 @@ TEST_P(Failure, GivesOneLineAndStatusOneAndChangesNoFile) {
   const Scenario scenario = GetParam().setUp(folder);
   const auto before = Snapshot(folder.Path());
 
-  const ProgramRun run =
-      RunDisplaytools(scenario.arguments, scenario.standardOutputToFullDevice
-                                              ? RunSettings::StandardOutputTo("/dev/full")
-                                              : RunSettings());
+  RunSettings settings = scenario.standardOutputToFullDevice
+                             ? RunSettings::StandardOutputTo("/dev/full")
+                             : RunSettings();
+  if (scenario.inFolder) settings.workingFolder = Q(folder.Path());
+  const ProgramRun run = RunDisplaytools(scenario.arguments, settings);
   EXPECT_FALSE(run.crashed);
   EXPECT_EQ(run.exitCode, 1);
   // Exactly the one line, also where a decoder had its own say (libpng prints past Qt).
@@ -155,7 +157,22 @@ const FailureCase kMasksFailures[] = {
      }},
     {"LaterPictureFailsOnStandardOutput",
      [](const TempFolder& f) {
-       return Scenario{{"masks", Q(GoodBmp(f)), Q(NotAPicture(f))}, "Bitmap image is not valid."};
+       return Scenario{{"masks", Q(GoodBmp(f)), Q(NotAPicture(f))},
+                       Quote(f / "notes.bmp") + ": Bitmap image is not valid."};
+     }},
+    // One of several pictures is named as given; "Cannot open file" names it already.
+    {"LaterPictureIsNamedAsGiven",
+     [](const TempFolder& f) {
+       NotAPicture(f);
+       return Scenario{{"masks", Q(GoodBmp(f)), "notes.bmp", "-o", "out.c"},
+                       "'notes.bmp': Bitmap image is not valid.",
+                       false,
+                       true};
+     }},
+    {"FirstPictureCutShortIsNamed",
+     [](const TempFolder& f) {
+       return Scenario{{"masks", Q(TruncatedBmp(f)), Q(GoodBmp(f)), "-o", Q(f / "out.c")},
+                       Quote(f / "cut.bmp") + ": Stream read error."};
      }},
     {"OutputFolderMissing",
      [](const TempFolder& f) {
@@ -247,10 +264,86 @@ const FailureCase kRgb565Failures[] = {
      true},
 };
 
+// The output is an input by another name: refused before anything is written.
+const FailureCase kOutputOverInput[] = {
+    {"MasksSameName",
+     [](const TempFolder& f) {
+       GoodBmp(f);
+       return Scenario{{"masks", "good.bmp", "-o", "good.bmp"},
+                       "the output 'good.bmp' is the same file as the picture 'good.bmp'; nothing "
+                       "was written",
+                       false,
+                       true};
+     }},
+    {"MasksDotSlash",
+     [](const TempFolder& f) {
+       GoodBmp(f);
+       return Scenario{{"masks", "good.bmp", "-o", "./good.bmp"},
+                       "the output './good.bmp' is the same file as the picture 'good.bmp'; "
+                       "nothing was written",
+                       false,
+                       true};
+     }},
+    {"MasksDotDotAndLaterPicture",
+     [](const TempFolder& f) {
+       Folder(f, "sub");
+       WriteFile(f / "sub/other.bmp", ReadFile(GoodBmp(f)));
+       return Scenario{{"masks", "sub/other.bmp", "good.bmp", "-o", "sub/../good.bmp"},
+                       "the output 'sub/../good.bmp' is the same file as the picture 'good.bmp'; "
+                       "nothing was written",
+                       false,
+                       true};
+     }},
+#ifndef _WIN32
+    {"MasksSymbolicLink",
+     [](const TempFolder& f) {
+       fs::create_symlink("good.bmp", f / "link.bmp");
+       return Scenario{{"masks", Q(GoodBmp(f)), "-o", Q(f / "link.bmp")},
+                       "the output " + Quote(f / "link.bmp") + " is the same file as the picture " +
+                           Quote(f / "good.bmp") + "; nothing was written"};
+     }},
+#endif
+    {"MasksHardLink",
+     [](const TempFolder& f) {
+       fs::create_hard_link(GoodBmp(f), f / "hard.bmp");
+       return Scenario{{"masks", "good.bmp", "-o", "hard.bmp"},
+                       "the output 'hard.bmp' is the same file as the picture 'good.bmp'; nothing "
+                       "was written",
+                       false,
+                       true};
+     }},
+    {"Rgb565SameName",
+     [](const TempFolder& f) {
+       return Scenario{{"rgb565", Q(GoodBmp(f)), "-o", Q(f / "." / "good.bmp")},
+                       "the output " + Quote(f / "." / "good.bmp") +
+                           " is the same file as the picture " + Quote(f / "good.bmp") +
+                           "; nothing was written"};
+     }},
+    {"Rgb565CompanionIsThePicture",
+     [](const TempFolder& f) {
+       fs::rename(GoodBmp(f), f / "out.c_2");
+       return Scenario{{"rgb565", "out.c_2", "-o", "out.c", "--declare", "area"},
+                       "the companion file 'out.c_2' is the same file as the picture 'out.c_2'; "
+                       "nothing was written",
+                       false,
+                       true};
+     }},
+    {"ShowOutputIsTheText",
+     [](const TempFolder& f) {
+       WriteFile(f / "text.png", "{\n}\n");
+       return Scenario{{"show", "text.png", "-o", "./text.png"},
+                       "the output './text.png' is the same file as the text 'text.png'; nothing "
+                       "was written",
+                       false,
+                       true};
+     }},
+};
+
 std::string CaseName(const testing::TestParamInfo<FailureCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Masks, Failure, testing::ValuesIn(kMasksFailures), CaseName);
 INSTANTIATE_TEST_SUITE_P(Rgb565, Failure, testing::ValuesIn(kRgb565Failures), CaseName);
+INSTANTIATE_TEST_SUITE_P(OutputIsAnInput, Failure, testing::ValuesIn(kOutputOverInput), CaseName);
 
 }  // namespace
 

@@ -2,6 +2,10 @@
 
 #include <QProcess>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Generous: a sanitizer build starts slowly on a busy machine.
@@ -24,6 +28,13 @@ ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& sett
   process.setProcessEnvironment(settings.environment);
   if (!settings.workingFolder.isEmpty()) process.setWorkingDirectory(settings.workingFolder);
   if (!settings.outputFile.isEmpty()) process.setStandardOutputFile(settings.outputFile);
+#ifndef _WIN32
+  // A test acting as another user (ActingAsNobody) runs the program wholly as that user:
+  // Qt refuses to start where the real user is not the effective one.
+  process.setChildProcessModifier([] {
+    if (getuid() != geteuid()) (void)setreuid(geteuid(), geteuid());
+  });
+#endif
   process.start();
   ProgramRun run;
   if (!process.waitForFinished(kTimeoutMs)) {
