@@ -1,12 +1,15 @@
 #include "PictureBox.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "picture/DisplayArea.h"
+#include "qtbridge/ColorBridge.h"
+#include "rgb565/DefaultBackground.h"
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setFixedSize(kDisplayWidth, kDisplayHeight);
-  Compose();
+  TakeDefaultBackground();
 }
 
 void PictureBox::SetPicture(const QImage& picture) {
@@ -14,8 +17,15 @@ void PictureBox::SetPicture(const QImage& picture) {
   Compose();
 }
 
-void PictureBox::SetBackground(QColor background) {
-  background_ = background;
+// Where the background is the system's button face, a change of the colour scheme
+// reaches the window as a new palette.
+void PictureBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) TakeDefaultBackground();
+  QWidget::changeEvent(event);
+}
+
+void PictureBox::TakeDefaultBackground() {
+  background_ = QColor(ToQRgb(DefaultBackground()));
   Compose();
 }
 

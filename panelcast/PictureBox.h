@@ -6,7 +6,9 @@
 
 // The display-sized picture area on the window. Its content lives in an image of
 // its own, so the colours read from it do not depend on the screen, its density or
-// on other windows covering it.
+// on other windows covering it. Where the picture does not reach, it shows the area's
+// default background (rgb565/DefaultBackground.h), the colour displaytools rgb565
+// takes unless told otherwise.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -16,16 +18,16 @@ class PictureBox : public QWidget {
   // Shows picture unscaled at the top-left corner over the background; what
   // lies beyond the edges is cut off. A null image shows the background only.
   void SetPicture(const QImage& picture);
-  // The colour where the picture does not reach.
-  void SetBackground(QColor background);
 
   // Exactly what the area shows, one pixel per pixel of the area.
   const QImage& Content() const { return content_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void TakeDefaultBackground();
   void Compose();
 
   QImage picture_;
