@@ -19,6 +19,7 @@
 #endif
 
 #include "ActingAsNobody.h"
+#include "BmpBuilder.h"
 #include "ExpectedBackground.h"
 #include "LC_Generator.h"
 #include "ModalCatcher.h"
@@ -163,6 +164,8 @@ class LC_GeneratorTest : public QObject {
   void createWritesTheAreaAsShown();
   void failedLoadIsReportedAndChangesNothing_data();
   void failedLoadIsReportedAndChangesNothing();
+  void anEmptyFileIsAnInvalidPicture_data();
+  void anEmptyFileIsAnInvalidPicture();
   void failedCreateIsReportedAndLeavesFilesAlone_data();
   void failedCreateIsReportedAndLeavesFilesAlone();
   void editedOutputPathTakesTheNextOutput();
@@ -435,6 +438,34 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
   CreateTo(dir_->filePath("out.c"));
   if (QTest::currentTestFailed()) return;
   QCOMPARE(ReadFile(dir_->filePath("out.c")), Rgb565Text(ExpectedArea(picture, AreaBackground())));
+}
+
+void LC_GeneratorTest::anEmptyFileIsAnInvalidPicture_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::newRow("0 bytes") << QByteArray();
+  BmpBuilder noRows;
+  noRows.height = 0;
+  const std::vector<std::uint8_t> header = noRows.Build();
+  QTest::newRow("BMP without rows") << QByteArray(reinterpret_cast<const char*>(header.data()),
+                                                  static_cast<qsizetype>(header.size()));
+}
+
+// Only an empty path loads an empty picture; a file without pixels is refused as an
+// invalid picture, and the area keeps what it showed.
+void LC_GeneratorTest::anEmptyFileIsAnInvalidPicture() {
+  QFETCH(QByteArray, content);
+  const QImage picture = Pattern(QSize(40, 30), 8);
+  LoadFrom(SavePicture(*dir_, "good.bmp", picture));
+  if (QTest::currentTestFailed()) return;
+  const QString empty = WriteFile(*dir_, "empty.bmp", content);
+  QVERIFY(!empty.isEmpty());
+  controls_.input->setText(empty);
+
+  SeenMessage box;
+  ClickAnsweringOneBox(controls_.load, box);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY2(box.text.startsWith(QStringLiteral("Run-time error '481':\n\n")), qPrintable(box.text));
+  QCOMPARE(AreaOnScreen(*controls_.picture), ExpectedArea(picture, AreaBackground()));
 }
 
 void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone_data() {
