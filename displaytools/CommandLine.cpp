@@ -7,16 +7,14 @@
 
 #include "CommandOutput.h"
 #include "Declaration.h"
+#include "qtbridge/ColorBridge.h"
+#include "rgb565/DefaultBackground.h"
 
 namespace {
 
 const QString kMasks = QStringLiteral("masks");
 const QString kRgb565 = QStringLiteral("rgb565");
 const QString kShow = QStringLiteral("show");
-
-// The button face of the platform the windows were first drawn for, which is what
-// panelcast's picture area shows where a picture does not reach.
-constexpr QRgb kDefaultBackground = 0xF0F0F0;
 
 const QCommandLineOption kHelp({"h", "help"}, "Shows this help.");
 const QCommandLineOption kVersion({"v", "version"}, "Shows the version.");
@@ -34,8 +32,9 @@ const QCommandLineOption kCrlf("crlf", "Ends every line with CR LF instead of LF
 const QCommandLineOption kBackground(
     "background",
     "The area's colour where the picture does not reach, as six hexadecimal digits of red, "
-    "green and blue. Default F0F0F0: the usual button face on Windows, which panelcast's "
-    "area shows there.",
+    "green and blue. Default: on Windows the system's colour for the face of buttons "
+    "(GetSysColor(COLOR_BTNFACE)), elsewhere F0F0F0, Windows' standard face; panelcast's "
+    "area shows the same.",
     "RRGGBB");
 const QCommandLineOption kNoCompanion("no-companion",
                                       "Does not create the empty companion file OUTPUT_2.");
@@ -69,7 +68,7 @@ const char* const kGeneralDescription =
     "      the 32 row masks of the top-left 32 x 32 pixels of each picture\n"
     "  rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion] [--declare NAME]\n"
     "         [--verbose]\n"
-    "  rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
+    "  rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME] [--verbose]\n"
     "      the RGB565 values of a 132 x 176 display area showing the picture\n"
     "  show TEXT -o PICTURE [--scale N]\n"
     "      the picture that a text of masks or rgb565 encodes\n"
@@ -131,9 +130,21 @@ QString FindCommand(const QStringList& arguments) {
   return parser.positionalArguments().value(0);
 }
 
+// Qt's help begins with "Usage: " and the path the program was started by; the
+// program's name stands there instead, whatever path or link started it.
+QString HelpText(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  const QString usage = QStringLiteral("Usage: ");
+  const QString startedAs = usage + QCoreApplication::arguments().value(0);
+  if (text.startsWith(startedAs)) {
+    text.replace(0, startedAs.size(), usage + QCoreApplication::applicationName());
+  }
+  return text;
+}
+
 // What --help and --version ask for, when they are given.
 std::optional<Invocation> HelpOrVersion(const QCommandLineParser& parser) {
-  if (parser.isSet(kHelp)) return ShowText{parser.helpText()};
+  if (parser.isSet(kHelp)) return ShowText{HelpText(parser)};
   if (parser.isSet(kVersion)) return ShowText{VersionText()};
   return std::nullopt;
 }
@@ -176,7 +187,7 @@ std::optional<UsageError> ReadDeclareAndCheck(const QCommandLineParser& parser, 
 }
 
 std::variant<QColor, UsageError> BackgroundOf(const QCommandLineParser& parser) {
-  if (!parser.isSet(kBackground)) return QColor(kDefaultBackground);
+  if (!parser.isSet(kBackground)) return QColor(ToQRgb(DefaultBackground()));
   const QString value = parser.value(kBackground);
   static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
   if (!sixHexDigits.match(value).hasMatch()) {
@@ -189,7 +200,7 @@ Invocation ReadWithoutCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(kGeneralDescription);
   parser.addOptions({kHelp, kVersion});
-  parser.addPositionalArgument("COMMAND", "masks or rgb565, with its pictures and options.",
+  parser.addPositionalArgument("COMMAND", "masks, rgb565 or show, with its files and options.",
                                "COMMAND ...");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
@@ -291,7 +302,13 @@ Invocation CommandLine::Read(const QStringList& arguments) {
 
 QString CommandLine::ShortUsage() {
   return QStringLiteral(
-      "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf]\n"
+      "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf] [--declare NAME]\n"
+      "                    [--check FILE] [--verbose]\n"
       "       displaytools rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
+      "                    [--declare NAME] [--verbose]\n"
+      "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
+      "                    [--verbose]\n"
+      "       displaytools show TEXT -o PICTURE [--scale N]\n"
+      "       displaytools [COMMAND] -h | --help | -v | --version\n"
       "Try 'displaytools --help' for more.\n");
 }

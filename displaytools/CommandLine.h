@@ -5,8 +5,8 @@
 
 #include "Invocation.h"
 
-// Reads the program's arguments with Qt's parser: the command ("masks" or
-// "rgb565") with its pictures and options, or --help and --version, before or after
+// Reads the program's arguments with Qt's parser: the command ("masks", "rgb565" or
+// "show") with its files and options, or --help and --version, before or after
 // a command. Options may stand anywhere; "--" ends them.
 class CommandLine {
  public:

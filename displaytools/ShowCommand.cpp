@@ -42,11 +42,11 @@ std::optional<Failure> ShowCommand::Run() const {
   }
   const auto read = ReadShownText(std::get<std::string>(text));
   if (const auto* error = std::get_if<ShownTextError>(&read)) {
-    return Failure::Because(textName + " " + error->text);
+    return Failure::Because(textName + ": " + error->text);
   }
   const ShownPicture& picture = std::get<ShownPicture>(read);
   for (const std::string& warning : picture.warnings) {
-    std::fputs(("displaytools: " + textName + " " + warning + "\n").c_str(), stderr);
+    std::fputs(("displaytools: " + textName + ": " + warning + "\n").c_str(), stderr);
   }
 
   QImage image = Drawn(picture);

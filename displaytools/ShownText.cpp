@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/Ordinal.h"
 #include "rgb565/Display.h"
 
 namespace {
@@ -164,8 +165,9 @@ std::variant<ShownPicture, ShownTextError> ReadRgb565(const std::vector<Line>& l
       }
       if (token.starts_with(kSeparatorWord)) {
         if (values.size() != static_cast<std::size_t>(kSeparatorAfter)) {
-          return At(line, "\"Trennzeichen\" stands after the " + std::to_string(kSeparatorAfter) +
-                              "th value, not after the " + std::to_string(values.size()) + "th");
+          return At(line, "\"Trennzeichen\" stands after the " +
+                              Ordinal(static_cast<std::uint64_t>(kSeparatorAfter)) +
+                              " value, not after the " + Ordinal(values.size()));
         }
         token = Trimmed(token.substr(kSeparatorWord.size()));
       }

@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEvent>
 #include <QMimeData>
-#include <QPalette>
 
 #include "RunTimeErrorBox.h"
 #include "qt_decoder/QtPictureDecoder.h"
@@ -29,7 +27,6 @@ LC_Generator::LC_Generator(const QString& defaultFolder, QWidget* parent)
   ui_->setupUi(this);
   ui_->BMP_File->setText(InitialPath(defaultFolder, QStringLiteral("sun_flower.bmp")));
   ui_->BIN_File->setText(InitialPath(defaultFolder, QStringLiteral("sunflower.c")));
-  ShowButtonFaceBehindPicture();
   connect(ui_->Load_BMP, &QPushButton::clicked, this, &LC_Generator::Load_BMP_Click);
   connect(ui_->Command1, &QPushButton::clicked, this, &LC_Generator::Command1_Click);
   Form_load();
@@ -38,15 +35,6 @@ LC_Generator::LC_Generator(const QString& defaultFolder, QWidget* parent)
 LC_Generator::~LC_Generator() = default;
 
 void LC_Generator::Form_load() {}
-
-// The picture area shows the style's button face where the picture does not reach,
-// so a new palette or style repaints it.
-void LC_Generator::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-    ShowButtonFaceBehindPicture();
-  }
-  QWidget::changeEvent(event);
-}
 
 void LC_Generator::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
@@ -58,10 +46,6 @@ void LC_Generator::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   ui_->BMP_File->setText(file);
   Load_BMP_Click();
-}
-
-void LC_Generator::ShowButtonFaceBehindPicture() {
-  ui_->Picture1->SetBackground(palette().color(QPalette::Button));
 }
 
 // A failed load keeps the picture that was shown before.

@@ -25,7 +25,6 @@ class LC_Generator : public QWidget {
   void Form_load();
 
  protected:
-  void changeEvent(QEvent* event) override;
   // A picture file dropped onto the window goes into the picture path box and is
   // loaded as "LoadBMP" loads it.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -36,7 +35,6 @@ class LC_Generator : public QWidget {
   void Command1_Click();
 
  private:
-  void ShowButtonFaceBehindPicture();
   void ShowDone();
 
   std::unique_ptr<Ui::LC_Generator> ui_;

@@ -1,16 +1,16 @@
 #include "PictureBox.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <utility>
 
 #include "qtbridge/AreaImage.h"
-#include "qtbridge/ColorBridge.h"
+#include "rgb565/DefaultBackground.h"
 #include "rgb565/Display.h"
 
-PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent), area_(kDisplayWidth, kDisplayHeight, ToColorRef(background_.rgb())) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), area_(0, 0, 0) {
   setFixedSize(kDisplayWidth, kDisplayHeight);
-  Compose();
+  TakeDefaultBackground();
 }
 
 void PictureBox::SetPicture(DecodedPicture picture) {
@@ -18,8 +18,15 @@ void PictureBox::SetPicture(DecodedPicture picture) {
   Compose();
 }
 
-void PictureBox::SetBackground(QColor background) {
-  background_ = background;
+// Where the background is the system's button face, a change of the colour scheme
+// reaches the window as a new palette.
+void PictureBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) TakeDefaultBackground();
+  QWidget::changeEvent(event);
+}
+
+void PictureBox::TakeDefaultBackground() {
+  background_ = DefaultBackground();
   Compose();
 }
 
@@ -29,7 +36,7 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PictureBox::Compose() {
-  area_ = ::Compose(picture_, kDisplayWidth, kDisplayHeight, ToColorRef(background_.rgb()));
+  area_ = ::Compose(picture_, kDisplayWidth, kDisplayHeight, background_);
   shown_ = ToQImage(area_);
   update();
 }

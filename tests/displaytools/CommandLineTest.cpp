@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "ExpectedBackground.h"
 #include "ExpectedOutput.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
@@ -18,8 +21,14 @@ namespace {
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(PathText(path)); }
 
 const std::string kShortUsage =
-    "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf]\n"
+    "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf] [--declare NAME]\n"
+    "                    [--check FILE] [--verbose]\n"
     "       displaytools rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
+    "                    [--declare NAME] [--verbose]\n"
+    "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
+    "                    [--verbose]\n"
+    "       displaytools show TEXT -o PICTURE [--scale N]\n"
+    "       displaytools [COMMAND] -h | --help | -v | --version\n"
     "Try 'displaytools --help' for more.\n";
 
 struct UsageCase {
@@ -109,10 +118,13 @@ struct HelpCase {
 
 TEST(Help, GoesToStandardOutputWithStatusZero) {
   const HelpCase cases[] = {
-      {{"--help"}, {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT", "Exit status"}},
+      {{"--help"},
+       {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT", "show TEXT", "masks, rgb565 or show",
+        "Exit status"}},
       {{"-h"}, {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT"}},
       {{"masks", "--help"}, {"--crlf", "--output <OUTPUT>", "// PICTURE", "34 lines"}},
-      {{"rgb565", "-h"}, {"--background <RRGGBB>", "F0F0F0", "--no-companion", "OUTPUT_2"}},
+      {{"rgb565", "-h"},
+       {"--background <RRGGBB>", "COLOR_BTNFACE", "F0F0F0", "--no-companion", "OUTPUT_2"}},
       {{"rgb565", "PIC", "--help"}, {"--background <RRGGBB>"}},
   };
   for (const HelpCase& c : cases) {
@@ -124,6 +136,42 @@ TEST(Help, GoesToStandardOutputWithStatusZero) {
     for (const std::string& mention : c.mentions) {
       EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
     }
+  }
+}
+
+// Help and error lines name the program "displaytools" whatever path started it.
+TEST(ProgramName, IsDisplaytoolsWhateverPathOrLinkStartedIt) {
+  TempFolder folder;
+  std::vector<std::pair<std::string, QString>> starts = {
+      {"by its full path", QStringLiteral(DISPLAYTOOLS_EXE)}};
+#ifndef _WIN32
+  std::error_code error;
+  std::filesystem::create_symlink(DISPLAYTOOLS_EXE, folder / "dt-link", error);
+  ASSERT_FALSE(error) << error.message();
+  starts.emplace_back("by a link of another name", Q(folder / "dt-link"));
+#endif
+  const struct {
+    QStringList arguments;
+    std::string firstLine;
+  } helps[] = {
+      {{"--help"}, "Usage: displaytools [options] COMMAND ..."},
+      {{"masks", "--help"}, "Usage: displaytools [options] masks PICTURE..."},
+      {{"rgb565", "-h"}, "Usage: displaytools [options] rgb565 PICTURE"},
+      {{"show", "--help"}, "Usage: displaytools [options] show TEXT"},
+      {{"--version"}, "displaytools " DISPLAYTOOLS_VERSION},
+  };
+  for (const auto& [how, program] : starts) {
+    SCOPED_TRACE(how);
+    for (const auto& help : helps) {
+      SCOPED_TRACE(help.arguments.join(' ').toStdString());
+      const ProgramRun run = RunDisplaytools(help.arguments, RunSettings::StartedAs(program));
+      EXPECT_EQ(run.exitCode, 0);
+      const std::string out = AsLines(run.out);
+      EXPECT_EQ(out.substr(0, out.find('\n')), help.firstLine);
+    }
+    const ProgramRun wrong = RunDisplaytools({"convert"}, RunSettings::StartedAs(program));
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, "displaytools: Unknown COMMAND 'convert'.\n" + kShortUsage);
   }
 }
 
@@ -166,7 +214,7 @@ TEST(NoDisplay, BothCommandsWorkWhateverTheDisplaySettings) {
         RunDisplaytools({"rgb565", Q(SamplePicture()), "-o", "-"}, RunSettings::With(environment));
     EXPECT_EQ(rgb565.err, "");
     EXPECT_EQ(rgb565.exitCode, 0);
-    EXPECT_EQ(rgb565.out, ExpectedRgb565(SamplePicture(), QColor(0xF0, 0xF0, 0xF0)));
+    EXPECT_EQ(rgb565.out, ExpectedRgb565(SamplePicture(), QColor(ExpectedDefaultBackground())));
   }
 }
 

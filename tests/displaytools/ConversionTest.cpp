@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "ExpectedBackground.h"
 #include "ExpectedOutput.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
@@ -19,8 +20,8 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-// The button face that panelcast's area shows on Windows, the program's default.
-const QColor kDefaultBackground(0xF0, 0xF0, 0xF0);
+// The program's default, which panelcast's area shows too.
+const QColor kDefaultBackground(ExpectedDefaultBackground());
 
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(PathText(path)); }
 

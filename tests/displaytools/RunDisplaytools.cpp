@@ -23,7 +23,8 @@ QProcessEnvironment RunSettings::BuildServerEnvironment() {
 
 ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& settings) {
   QProcess process;
-  process.setProgram(QStringLiteral(DISPLAYTOOLS_EXE));
+  process.setProgram(settings.program.isEmpty() ? QStringLiteral(DISPLAYTOOLS_EXE)
+                                                : settings.program);
   process.setArguments(arguments);
   process.setProcessEnvironment(settings.environment);
   if (!settings.workingFolder.isEmpty()) process.setWorkingDirectory(settings.workingFolder);

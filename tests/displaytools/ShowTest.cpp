@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QImage>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
 
+#include "ExpectedBackground.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
@@ -58,7 +60,11 @@ QImage AreaInRgb565(const std::string& path) {
   const QtPictureDecoder others;
   const auto read = DecodePictureFile(path, {132, 176}, &others);
   const auto* picture = std::get_if<DecodedPicture>(&read);
-  const PaintedArea painted = Compose(picture ? *picture : DecodedPicture(), 132, 176, 0x00F0F0F0);
+  const std::uint32_t rgb = ExpectedDefaultBackground();
+  const COLORREF background =
+      MakeColorRef(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                   static_cast<std::uint8_t>(rgb));
+  const PaintedArea painted = Compose(picture ? *picture : DecodedPicture(), 132, 176, background);
   QImage area(132, 176, QImage::Format_RGB32);
   for (int y = 0; y < area.height(); ++y) {
     for (int x = 0; x < area.width(); ++x) {
@@ -154,7 +160,7 @@ TEST(Show, DrawsTheValueWhereTheDrawingDiffersAndSaysSo) {
       RunDisplaytools({"show", Q(folder / "edited.c"), "-o", Q(folder / "e.png")});
   EXPECT_EQ(run.exitCode, 0);
   std::string warning = "displaytools: '";
-  warning.append(PathText(folder / "edited.c")).append("' line 5: the drawing is not ");
+  warning.append(PathText(folder / "edited.c")).append("': line 5: the drawing is not ");
   warning.append(text, row, 10).append("; the value is drawn\n");
   EXPECT_EQ(run.err, warning);
   EXPECT_EQ(QImage(Q(folder / "e.png")).convertToFormat(QImage::Format_RGB32),
@@ -164,7 +170,7 @@ TEST(Show, DrawsTheValueWhereTheDrawingDiffersAndSaysSo) {
 struct Refusal {
   std::string name;
   std::function<std::string(const std::string& masks, const std::string& stream)> text;
-  std::string error;  // after "'TEXT' "
+  std::string error;  // after "'TEXT': "
 };
 
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
@@ -184,7 +190,7 @@ TEST_P(Refused, WithOneLineNamingTheLineAndNoPicture) {
       RunDisplaytools({"show", Q(folder / "text.c"), "-o", Q(folder / "out.png")});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
-            "displaytools: '" + PathText(folder / "text.c") + "' " + GetParam().error + "\n");
+            "displaytools: '" + PathText(folder / "text.c") + "': " + GetParam().error + "\n");
   EXPECT_FALSE(fs::exists(folder / "out.png"));
 }
 
@@ -222,6 +228,14 @@ INSTANTIATE_TEST_SUITE_P(
                   return Replaced(Replaced(s, " Trennzeichen ", ""), "\r", "\r Trennzeichen ");
                 },
                 "line 2: \"Trennzeichen\" stands after the 11616th value, not after the 15th"},
+        Refusal{"StreamSeparatorAfterThe43rd",
+                [](const std::string&, const std::string& s) {
+                  std::string text = Replaced(s, " Trennzeichen ", "");
+                  std::size_t after = 0;
+                  for (int value = 0; value < 43; ++value) after = text.find(',', after) + 1;
+                  return text.insert(after, " Trennzeichen ");
+                },
+                "line 3: \"Trennzeichen\" stands after the 11616th value, not after the 43rd"},
         Refusal{"Neither",
                 [](const std::string&, const std::string&) { return std::string("hello\n"); },
                 "line 1: neither row masks nor an RGB565 stream begins so"},

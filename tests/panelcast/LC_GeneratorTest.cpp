@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 #endif
 
 #include "ActingAsNobody.h"
+#include "BmpBuilder.h"
+#include "ExpectedBackground.h"
 #include "LC_Generator.h"
 #include "ModalCatcher.h"
 #include "PictureBox.h"
@@ -102,7 +105,9 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QColor Background(const PictureBox& box) { return box.palette().color(QPalette::Button); }
+// What the area shows where no picture reaches, whatever the style's palette says:
+// the system's button face on Windows, F0F0F0 elsewhere.
+QColor AreaBackground() { return QColor(ExpectedDefaultBackground()); }
 
 // What the area must show: the picture unscaled at the top-left corner, cut at
 // the edges, the background wherever it does not reach.
@@ -150,12 +155,17 @@ class LC_GeneratorTest : public QObject {
   void controlsStayWhereTheLayoutPutsThem_data();
   void controlsStayWhereTheLayoutPutsThem();
   void startsWithTitleSizeInitialPathsAndBackground();
+  void theStylesPaletteLeavesTheBackgroundAlone();
+  void createWritesWhatDisplaytoolsWrites_data();
+  void createWritesWhatDisplaytoolsWrites();
   void defaultPathsAreAbsolute();
   void tabMovesFocusInLayoutOrder();
   void createWritesTheAreaAsShown_data();
   void createWritesTheAreaAsShown();
   void failedLoadIsReportedAndChangesNothing_data();
   void failedLoadIsReportedAndChangesNothing();
+  void anEmptyFileIsAnInvalidPicture_data();
+  void anEmptyFileIsAnInvalidPicture();
   void failedCreateIsReportedAndLeavesFilesAlone_data();
   void failedCreateIsReportedAndLeavesFilesAlone();
   void editedOutputPathTakesTheNextOutput();
@@ -242,12 +252,50 @@ void LC_GeneratorTest::startsWithTitleSizeInitialPathsAndBackground() {
   QCOMPARE(controls_.input->text(), QDir::toNativeSeparators(dir_->filePath("sun_flower.bmp")));
   QCOMPARE(controls_.output->text(), QDir::toNativeSeparators(dir_->filePath("sunflower.c")));
 
-  const QImage background = ExpectedArea(QImage(), Background(*controls_.picture));
+  const QImage background = ExpectedArea(QImage(), AreaBackground());
   QCOMPARE(AreaAsRead(*controls_.picture), background);
   QCOMPARE(AreaOnScreen(*controls_.picture), background);
   const ImageArea read(controls_.picture->Content());
   QCOMPARE(read.ColorAt(-1, 0), kInvalidColor);
   QCOMPARE(read.ColorAt(0, kAreaHeight), kInvalidColor);
+}
+
+// The background is the same on every machine of a system, whatever its desktop
+// theme: a palette with another button face does not reach the area.
+void LC_GeneratorTest::theStylesPaletteLeavesTheBackgroundAlone() {
+  QPalette palette = window_->palette();
+  palette.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+  window_->setPalette(palette);
+  QTRY_COMPARE(controls_.picture->palette().color(QPalette::Button), QColor(0x12, 0x34, 0x56));
+  const QImage background = ExpectedArea(QImage(), AreaBackground());
+  QCOMPARE(AreaAsRead(*controls_.picture), background);
+  QCOMPARE(AreaOnScreen(*controls_.picture), background);
+}
+
+void LC_GeneratorTest::createWritesWhatDisplaytoolsWrites_data() {
+  QTest::addColumn<QString>("fileName");
+  QTest::addColumn<QSize>("pictureSize");
+  QTest::newRow("small BMP") << "small.bmp" << QSize(40, 30);
+  QTest::newRow("narrow PNG") << "narrow.png" << QSize(20, 200);
+}
+
+// A file the window wrote passes displaytools' --check on the same machine: both take
+// the one default background where the picture does not reach.
+void LC_GeneratorTest::createWritesWhatDisplaytoolsWrites() {
+  QFETCH(QString, fileName);
+  QFETCH(QSize, pictureSize);
+  const QString picture = SavePicture(*dir_, fileName, Pattern(pictureSize, 11));
+  LoadFrom(picture);
+  if (QTest::currentTestFailed()) return;
+  const QString output = dir_->filePath("window.c");
+  CreateTo(output);
+  if (QTest::currentTestFailed()) return;
+
+  QProcess displaytools;
+  displaytools.start(QStringLiteral(DISPLAYTOOLS_EXE), {"rgb565", picture, "--check", output});
+  QVERIFY2(displaytools.waitForFinished(120000), qPrintable(displaytools.errorString()));
+  QCOMPARE(displaytools.exitStatus(), QProcess::NormalExit);
+  QVERIFY2(displaytools.exitCode() == 0, displaytools.readAllStandardError().constData());
 }
 
 void LC_GeneratorTest::defaultPathsAreAbsolute() {
@@ -307,7 +355,7 @@ void LC_GeneratorTest::createWritesTheAreaAsShown() {
   CreateTo(outputPath);
   if (QTest::currentTestFailed()) return;
 
-  const QImage expected = ExpectedArea(picture, Background(*controls_.picture));
+  const QImage expected = ExpectedArea(picture, AreaBackground());
   QCOMPARE(AreaOnScreen(*controls_.picture), expected);
   QCOMPARE(ReadFile(outputPath), Rgb565Text(expected));
   QVERIFY(QFile::exists(outputPath + "_2"));
@@ -389,8 +437,35 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
   QCOMPARE(controls_.input->text(), badPath);
   CreateTo(dir_->filePath("out.c"));
   if (QTest::currentTestFailed()) return;
-  QCOMPARE(ReadFile(dir_->filePath("out.c")),
-           Rgb565Text(ExpectedArea(picture, Background(*controls_.picture))));
+  QCOMPARE(ReadFile(dir_->filePath("out.c")), Rgb565Text(ExpectedArea(picture, AreaBackground())));
+}
+
+void LC_GeneratorTest::anEmptyFileIsAnInvalidPicture_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::newRow("0 bytes") << QByteArray();
+  BmpBuilder noRows;
+  noRows.height = 0;
+  const std::vector<std::uint8_t> header = noRows.Build();
+  QTest::newRow("BMP without rows") << QByteArray(reinterpret_cast<const char*>(header.data()),
+                                                  static_cast<qsizetype>(header.size()));
+}
+
+// Only an empty path loads an empty picture; a file without pixels is refused as an
+// invalid picture, and the area keeps what it showed.
+void LC_GeneratorTest::anEmptyFileIsAnInvalidPicture() {
+  QFETCH(QByteArray, content);
+  const QImage picture = Pattern(QSize(40, 30), 8);
+  LoadFrom(SavePicture(*dir_, "good.bmp", picture));
+  if (QTest::currentTestFailed()) return;
+  const QString empty = WriteFile(*dir_, "empty.bmp", content);
+  QVERIFY(!empty.isEmpty());
+  controls_.input->setText(empty);
+
+  SeenMessage box;
+  ClickAnsweringOneBox(controls_.load, box);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY2(box.text.startsWith(QStringLiteral("Run-time error '481':\n\n")), qPrintable(box.text));
+  QCOMPARE(AreaOnScreen(*controls_.picture), ExpectedArea(picture, AreaBackground()));
 }
 
 void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone_data() {
@@ -444,7 +519,7 @@ void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
 }
 
 void LC_GeneratorTest::editedOutputPathTakesTheNextOutput() {
-  const QByteArray expected = Rgb565Text(ExpectedArea(QImage(), Background(*controls_.picture)));
+  const QByteArray expected = Rgb565Text(ExpectedArea(QImage(), AreaBackground()));
   CreateTo(dir_->filePath("first.c"));
   if (QTest::currentTestFailed()) return;
 
@@ -472,7 +547,7 @@ void LC_GeneratorTest::aFolderNamedInAnyScriptIsReadAndWritten() {
   const QString output = folder + QStringLiteral("/вывод.c");
   CreateTo(output);
   if (QTest::currentTestFailed()) return;
-  QCOMPARE(ReadFile(output), Rgb565Text(ExpectedArea(picture, Background(*controls_.picture))));
+  QCOMPARE(ReadFile(output), Rgb565Text(ExpectedArea(picture, AreaBackground())));
   QCOMPARE(ReadFile(output + "_2"), QByteArray());
 }
 
@@ -501,7 +576,7 @@ void LC_GeneratorTest::aDroppedPictureIsNamedAndLoaded() {
   QVERIFY(Drop(*window_, {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)}));
   QCOMPARE(seen.count, 0);
   QCOMPARE(controls_.input->text(), QDir::toNativeSeparators(first));
-  QCOMPARE(AreaOnScreen(*controls_.picture), ExpectedArea(picture, Background(*controls_.picture)));
+  QCOMPARE(AreaOnScreen(*controls_.picture), ExpectedArea(picture, AreaBackground()));
   // No control inside takes the drop for itself, so the window gets it wherever it lands.
   for (const QWidget* child : window_->findChildren<QWidget*>()) {
     QVERIFY2(!child->acceptDrops(), qPrintable(child->objectName()));
