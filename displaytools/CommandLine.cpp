@@ -42,7 +42,8 @@ const QCommandLineOption kNoCompanion("no-companion",
 const QCommandLineOption kDeclare(
     "declare",
     "Writes the text as a C declaration of the array NAME, which compiles as it is with "
-    "#include <stdint.h> above it.",
+    "#include <stdint.h> above it. NAME is a C identifier that no keyword, standard type "
+    "or macro of C or C++ takes, and none they reserve.",
     "NAME");
 const QCommandLineOption kCheck(
     "check",
@@ -164,8 +165,8 @@ std::optional<UsageError> ReadDeclareAndCheck(const QCommandLineParser& parser, 
     }
   }
   declare = parser.value(kDeclare);
-  if (parser.isSet(kDeclare) && !IsCIdentifier(declare)) {
-    return UsageError{"--declare wants a C identifier, not '" + declare + "'."};
+  if (parser.isSet(kDeclare)) {
+    if (auto why = WhyNotDeclarable(declare)) return UsageError{*why};
   }
   check = parser.value(kCheck);
   if (parser.isSet(kCheck) && check.isEmpty()) return UsageError{"The --check FILE path is empty."};
