@@ -72,7 +72,7 @@ const char* const kGeneralDescription =
     "         [--verbose]\n"
     "  rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
     "      the RGB565 values of a 132 x 176 display area showing the picture\n"
-    "  show TEXT -o PICTURE [--scale N]\n"
+    "  show TEXT|- -o PICTURE [--scale N]\n"
     "      the picture that a text of masks or rgb565 encodes\n"
     "\n"
     "'displaytools COMMAND --help' tells more about a command.\n"
@@ -95,8 +95,9 @@ const char* const kMasksDescription =
 
 const char* const kShowDescription =
     "Draws the picture that TEXT encodes into PICTURE (PNG, BMP, ...: by its extension).\n"
-    "TEXT is what masks or rgb565 wrote, or maskcraft's box or panelcast's \"Create\"\n"
-    "gave; the content tells which. Row masks are drawn black on white, a set bit\n"
+    "TEXT is what masks or rgb565 wrote, plain or declared, or maskcraft's box or\n"
+    "panelcast's \"Create\" gave, its lines indented or not; the content tells which.\n"
+    "\"-\" reads TEXT from standard input. Row masks are drawn black on white, a set bit\n"
     "black; several blocks stand side by side, the first at the left. An RGB565 stream\n"
     "is drawn as its 132 x 176 area, each channel widened to 8 bits. Lines may end in\n"
     "LF, CR LF or CR. The values decide: a row whose drawing says otherwise gets one\n"
@@ -254,7 +255,7 @@ Invocation ReadShow(const QStringList& arguments) {
   parser.setApplicationDescription(kShowDescription);
   parser.addOptions({kShowOutput, kScale, kHelp, kVersion});
   parser.addPositionalArgument(kShow, "The command.", kShow);
-  parser.addPositionalArgument("TEXT", "A text that masks or rgb565 wrote.");
+  parser.addPositionalArgument("TEXT", "A text that masks or rgb565 wrote; \"-\": standard input.");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "InputFile.h"
-#include "ShownText.h"
 #include "common/Quoted.h"
+#include "shown_text/ShownText.h"
 
 namespace {
 
@@ -28,9 +28,11 @@ QImage Drawn(const ShownPicture& picture) {
 }  // namespace
 
 std::optional<Failure> ShowCommand::Run() const {
-  const std::string textName = Quoted(job_.text.toStdString());
+  const TextInput input(job_.text);
+  const std::string textName = input.NameInMessages();
   const std::string outputName = Quoted(job_.output.toStdString());
-  const std::optional<std::string> text = ReadInputFile(job_.text);
+  // One byte more than the reader takes, so that it can refuse a longer text.
+  const std::optional<std::string> text = input.Read(kMaxShownTextBytes + 1);
   if (!text) return Failure::Because("cannot read " + textName);
   const auto read = ReadShownText(*text);
   if (const auto* error = std::get_if<ShownTextError>(&read)) {

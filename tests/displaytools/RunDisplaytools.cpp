@@ -24,6 +24,7 @@ ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& sett
   process.setProcessEnvironment(settings.environment);
   if (!settings.workingFolder.isEmpty()) process.setWorkingDirectory(settings.workingFolder);
   if (!settings.outputFile.isEmpty()) process.setStandardOutputFile(settings.outputFile);
+  if (!settings.inputFile.isEmpty()) process.setStandardInputFile(settings.inputFile);
   process.start();
   ProgramRun run;
   if (!process.waitForFinished(kTimeoutMs)) {

@@ -16,6 +16,7 @@ struct ProgramRun {
 struct RunSettings {
   QString workingFolder;  // empty: the test's own
   QString outputFile;     // where standard output goes; empty: captured into ProgramRun::out
+  QString inputFile;      // what standard input reads; empty: nothing
   QProcessEnvironment environment = BuildServerEnvironment();
 
   // The test's environment less every way to reach a display, as on a build server.
@@ -30,6 +31,11 @@ struct RunSettings {
   static RunSettings StandardOutputTo(const QString& file) {
     RunSettings settings;
     settings.outputFile = file;
+    return settings;
+  }
+  static RunSettings StandardInputFrom(const QString& file) {
+    RunSettings settings;
+    settings.inputFile = file;
     return settings;
   }
   static RunSettings With(const QProcessEnvironment& environment) {
