@@ -41,7 +41,8 @@ const QCommandLineOption kNoCompanion("no-companion",
 const QCommandLineOption kDeclare(
     "declare",
     "Writes the text as a C declaration of the array NAME, which compiles as it is with "
-    "#include <stdint.h> above it.",
+    "#include <stdint.h> above it. NAME is a C identifier that no keyword, standard type "
+    "or macro of C or C++ takes, and none they reserve.",
     "NAME");
 const QCommandLineOption kCheck(
     "check",
@@ -70,7 +71,7 @@ const char* const kGeneralDescription =
     "         [--verbose]\n"
     "  rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME] [--verbose]\n"
     "      the RGB565 values of a 132 x 176 display area showing the picture\n"
-    "  show TEXT -o PICTURE [--scale N]\n"
+    "  show TEXT|- -o PICTURE [--scale N]\n"
     "      the picture that a text of masks or rgb565 encodes\n"
     "\n"
     "'displaytools COMMAND --help' tells more about a command.\n"
@@ -93,8 +94,9 @@ const char* const kMasksDescription =
 
 const char* const kShowDescription =
     "Draws the picture that TEXT encodes into PICTURE (PNG, BMP, ...: by its extension).\n"
-    "TEXT is what masks or rgb565 wrote, or maskcraft's box or panelcast's \"Create\"\n"
-    "gave; the content tells which. Row masks are drawn black on white, a set bit\n"
+    "TEXT is what masks or rgb565 wrote, plain or declared, or maskcraft's box or\n"
+    "panelcast's \"Create\" gave, its lines indented or not; the content tells which.\n"
+    "\"-\" reads TEXT from standard input. Row masks are drawn black on white, a set bit\n"
     "black; several blocks stand side by side, the first at the left. An RGB565 stream\n"
     "is drawn as its 132 x 176 area, each channel widened to 8 bits. Lines may end in\n"
     "LF, CR LF or CR. The values decide: a row whose drawing says otherwise gets one\n"
@@ -175,8 +177,8 @@ std::optional<UsageError> ReadDeclareAndCheck(const QCommandLineParser& parser, 
     }
   }
   declare = parser.value(kDeclare);
-  if (parser.isSet(kDeclare) && !IsCIdentifier(declare)) {
-    return UsageError{"--declare wants a C identifier, not '" + declare + "'."};
+  if (parser.isSet(kDeclare)) {
+    if (auto why = WhyNotDeclarable(declare)) return UsageError{*why};
   }
   check = parser.value(kCheck);
   if (parser.isSet(kCheck) && check.isEmpty()) return UsageError{"The --check FILE path is empty."};
@@ -264,7 +266,7 @@ Invocation ReadShow(const QStringList& arguments) {
   parser.setApplicationDescription(kShowDescription);
   parser.addOptions({kShowOutput, kScale, kHelp, kVersion});
   parser.addPositionalArgument(kShow, "The command.", kShow);
-  parser.addPositionalArgument("TEXT", "A text that masks or rgb565 wrote.");
+  parser.addPositionalArgument("TEXT", "A text that masks or rgb565 wrote; \"-\": standard input.");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
 

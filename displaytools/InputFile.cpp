@@ -1,5 +1,7 @@
 #include "InputFile.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -7,6 +9,9 @@
 #include "qtbridge/FilePath.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
 #include <fstream>
 #else
 #include <fcntl.h>
@@ -19,6 +24,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kPiece = 64 * 1024;
 
 using Result = std::variant<std::string, InputFileFault>;
 
@@ -33,14 +40,16 @@ InputFileFault SystemFault(const std::error_code& error) {
 
 #ifdef _WIN32
 
-Result ReadRegularFile(const fs::path& file) {
+Result ReadRegularFile(const fs::path& file, std::size_t most) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return InputFileFault{"it cannot be opened"};
   std::string bytes;
-  char chunk[64 * 1024];
+  char chunk[kPiece];
   // read() keeps a failure of the system in the stream's state, where an iterator
   // over the buffer would throw it.
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+  while (bytes.size() < most &&
+         (in.read(chunk, static_cast<std::streamsize>(std::min(kPiece, most - bytes.size()))) ||
+          in.gcount() > 0)) {
     bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
   }
   if (in.bad()) return InputFileFault{"a read failed"};
@@ -65,7 +74,7 @@ class Descriptor {
   int number_;
 };
 
-Result ReadRegularFile(const fs::path& file) {
+Result ReadRegularFile(const fs::path& file, std::size_t most) {
   // Non-blocking and checked again once open: the path may have come to name a pipe
   // since it was looked at.
   const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -75,21 +84,45 @@ Result ReadRegularFile(const fs::path& file) {
   if (S_ISDIR(status.st_mode)) return InputFileFault{kFolder};
   if (!S_ISREG(status.st_mode)) return InputFileFault{kNotRegular};
   std::string bytes;
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(in.Number(), chunk, sizeof chunk);
+  char chunk[kPiece];
+  while (bytes.size() < most) {
+    const ssize_t got = ::read(in.Number(), chunk, std::min(kPiece, most - bytes.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return SystemFault(LastError());
-    if (got == 0) return bytes;
+    if (got == 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
+  return bytes;
 }
 
 #endif
 
+// Standard input in binary mode where the platform has a text mode, so that line ends
+// arrive as written.
+std::FILE* StandardInput() {
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
+  return stdin;
+}
+
+Result ReadStandardInput(std::size_t most) {
+  std::FILE* in = StandardInput();
+  std::string bytes;
+  while (bytes.size() < most) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + std::min(kPiece, most - start));
+    const std::size_t got = std::fread(bytes.data() + start, 1, bytes.size() - start, in);
+    bytes.resize(start + got);
+    if (got == 0) break;
+  }
+  if (std::ferror(in)) return InputFileFault{"a read failed"};
+  return bytes;
+}
+
 }  // namespace
 
-std::variant<std::string, InputFileFault> ReadInputFile(const QString& path) {
+std::variant<std::string, InputFileFault> ReadInputFile(const QString& path, std::size_t most) {
   const fs::path file = ToFilePath(path);
   // Looked at through links but without opening anything, which for a pipe would wait
   // for a writer and for a device might start it.
@@ -99,7 +132,7 @@ std::variant<std::string, InputFileFault> ReadInputFile(const QString& path) {
   if (error) return SystemFault(error);
   if (fs::is_directory(status)) return InputFileFault{kFolder};
   if (!fs::is_regular_file(status)) return InputFileFault{kNotRegular};
-  return ReadRegularFile(file);
+  return ReadRegularFile(file, most);
 }
 
 std::string CannotRead(const QString& path, const InputFileFault& fault,
@@ -108,4 +141,14 @@ std::string CannotRead(const QString& path, const InputFileFault& fault,
   if (!purpose.empty()) text += " " + purpose;
   if (!fault.reason.empty()) text += ": " + fault.reason;
   return text;
+}
+
+std::variant<std::string, InputFileFault> TextInput::Read(std::size_t most) const {
+  if (name_ == kStandardInput) return ReadStandardInput(most);
+  return ReadInputFile(name_, most);
+}
+
+std::string TextInput::NameInMessages() const {
+  if (name_ == kStandardInput) return "standard input";
+  return Quoted(name_.toStdString());
 }

@@ -30,7 +30,7 @@ struct Rgb565Job {
 
 // "show": the picture a text of the tools encodes.
 struct ShowJob {
-  QString text;    // the text file
+  QString text;    // the text file, "-" standard input
   QString output;  // the picture file to write, its kind by its extension
   int scale = 1;   // each pixel drawn as scale x scale
 };

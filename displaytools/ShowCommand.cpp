@@ -10,8 +10,8 @@
 #include "CommandOutput.h"
 #include "InputFile.h"
 #include "OutputOverInput.h"
-#include "ShownText.h"
 #include "common/Quoted.h"
+#include "shown_text/ShownText.h"
 
 namespace {
 
@@ -31,14 +31,21 @@ QImage Drawn(const ShownPicture& picture) {
 }  // namespace
 
 std::optional<Failure> ShowCommand::Run() const {
-  const std::string textName = Quoted(job_.text.toStdString());
+  const TextInput input(job_.text);
+  const std::string textName = input.NameInMessages();
   const std::string outputName = Quoted(job_.output.toStdString());
-  const auto text = ReadInputFile(job_.text);
+  // One byte more than the reader takes, so that it can refuse a longer text.
+  const auto text = input.Read(kMaxShownTextBytes + 1);
   if (const auto* fault = std::get_if<InputFileFault>(&text)) {
+    if (job_.text == TextInput::kStandardInput) {
+      return Failure::Because("cannot read standard input: " + fault->reason);
+    }
     return Failure::Because(CannotRead(job_.text, *fault));
   }
-  if (auto failure = OutputOverInput("the output", job_.output, "the text", job_.text)) {
-    return failure;
+  if (job_.text != TextInput::kStandardInput) {
+    if (auto failure = OutputOverInput("the output", job_.output, "the text", job_.text)) {
+      return failure;
+    }
   }
   const auto read = ReadShownText(std::get<std::string>(text));
   if (const auto* error = std::get_if<ShownTextError>(&read)) {

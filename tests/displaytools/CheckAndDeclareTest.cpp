@@ -157,19 +157,32 @@ std::vector<unsigned long> Values(const std::string& text) {
   return values;
 }
 
-// The declared outputs compile with warnings as errors, and a program that includes
-// them prints the values the plain outputs hold.
-TEST(Declare, CompilesAndHoldsTheValues) {
+struct Compiler {
+  std::string name;
+  QString program;
+  QStringList language;  // the options that choose the language and its standard
+};
+
+void PrintTo(const Compiler& c, std::ostream* out) { *out << c.name; }
+
+class Declare : public testing::TestWithParam<Compiler> {};
+
+// The declared outputs, each ended by a line end as the tool writes it (CR alone for
+// the stream), compile as C99 and C++17 with warnings as errors, and a program that
+// includes them prints the values the plain outputs hold.
+TEST_P(Declare, CompilesAndHoldsTheValues) {
 #ifdef _WIN32
-  GTEST_SKIP() << "the host C compiler is the build machine's";
+  GTEST_SKIP() << "the host compilers are the build machine's";
 #endif
-  const QString compiler = QStandardPaths::findExecutable(QStringLiteral("cc"));
-  if (compiler.isEmpty()) GTEST_SKIP() << "no C compiler 'cc' here";
+  const QString compiler = QStandardPaths::findExecutable(GetParam().program);
+  if (compiler.isEmpty()) GTEST_SKIP() << GetParam().program.toStdString() << " is not installed";
   TempFolder folder;
-  WriteFile(folder / "glyph.h",
-            Written(folder, {"masks", kGlyph, "-o", "OUT", "--declare", "glyph"}));
-  WriteFile(folder / "sun.h",
-            Written(folder, {"rgb565", kPicture, "-o", "OUT", "--declare", "sun"}));
+  const std::string glyph = Written(folder, {"masks", kGlyph, "-o", "OUT", "--declare", "glyph"});
+  const std::string sun = Written(folder, {"rgb565", kPicture, "-o", "OUT", "--declare", "sun"});
+  EXPECT_TRUE(glyph.ends_with("};\n"));
+  EXPECT_TRUE(sun.ends_with("};\r"));
+  WriteFile(folder / "glyph.h", glyph);
+  WriteFile(folder / "sun.h", sun);
   WriteFile(
       folder / "main.c",
       "#include <stdint.h>\n"
@@ -185,7 +198,8 @@ TEST(Declare, CompilesAndHoldsTheValues) {
       "}\n");
   QProcess build;
   build.setWorkingDirectory(Q(folder.Path()));
-  build.start(compiler, {"-std=c99", "-Wall", "-Werror", "-o", "values", "main.c"});
+  build.start(compiler, GetParam().language + QStringList{"-Wall", "-Wextra", "-pedantic",
+                                                          "-Werror", "-o", "values", "main.c"});
   ASSERT_TRUE(build.waitForFinished(60000));
   ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
   QProcess values;
@@ -200,5 +214,13 @@ TEST(Declare, CompilesAndHoldsTheValues) {
   expected.insert(expected.end(), stream.begin(), stream.end());
   EXPECT_EQ(Values(values.readAllStandardOutput().toStdString()), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , Declare,
+    testing::Values(Compiler{"GccC99", "gcc", {"-x", "c", "-std=c99"}},
+                    Compiler{"ClangC99", "clang", {"-x", "c", "-std=c99"}},
+                    Compiler{"GppCpp17", "g++", {"-x", "c++", "-std=c++17"}},
+                    Compiler{"ClangppCpp17", "clang++", {"-x", "c++", "-std=c++17"}}),
+    [](const testing::TestParamInfo<Compiler>& test) { return test.param.name; });
 
 }  // namespace

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--declare wants a C identifier, not '9lives'."},
         UsageCase{"DeclareAKeyword",
                   {"rgb565", "PIC", "-o", "OUT", "--declare", "static"},
-                  "--declare wants a C identifier, not 'static'."},
+                  "--declare cannot take 'static': it is a keyword of C or C++."},
         UsageCase{"DeclareWithAHyphen",
                   {"masks", "PIC", "--declare", "my-glyph"},
                   "--declare wants a C identifier, not 'my-glyph'."},
@@ -110,6 +110,62 @@ INSTANTIATE_TEST_SUITE_P(
                   {"rgb565", "PIC", "-o", "OUT", "--background", "F0F0FG"},
                   "--background wants six hexadecimal digits RRGGBB, not 'F0F0FG'."}),
     [](const testing::TestParamInfo<UsageCase>& test) { return test.param.name; });
+
+// Names that would not compile after <stdint.h>, as C or as C++, by why.
+struct RefusedNames {
+  std::string name;
+  std::string why;  // the end of the message
+  std::vector<QString> names;
+};
+
+void PrintTo(const RefusedNames& c, std::ostream* out) { *out << c.name; }
+
+class DeclaredName : public testing::TestWithParam<RefusedNames> {};
+
+TEST_P(DeclaredName, IsRefusedWithWhyAndStatusTwo) {
+  for (const QString& name : GetParam().names) {
+    SCOPED_TRACE(name.toStdString());
+    const ProgramRun run = RunDisplaytools({"masks", Q(SampleGlyph()), "--declare", name});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "displaytools: --declare cannot take '" + name.toStdString() +
+                           "': " + GetParam().why + "\n" + kShortUsage);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DeclaredName,
+    testing::Values(
+        RefusedNames{
+            "Keywords",
+            "it is a keyword of C or C++.",
+            {"class",  "new",       "this",    "bool",     "true",    "int",          "and",
+             "or",     "not",       "xor",     "bitand",   "compl",   "not_eq",       "restrict",
+             "typeof", "constexpr", "char8_t", "co_await", "nullptr", "static_assert"}},
+        RefusedNames{
+            "StandardTypes",
+            "it is a standard type name.",
+            {"uint32_t", "uint16_t", "int8_t", "uint64_t", "int_least16_t", "uint_fast32_t",
+             "intptr_t", "uintptr_t", "intmax_t", "uintmax_t", "size_t", "ptrdiff_t", "wchar_t"}},
+        RefusedNames{"StdintMacros",
+                     "<stdint.h> defines it as a macro.",
+                     {"INT32_MAX", "UINT8_C", "INT_LEAST8_MIN", "UINTPTR_MAX", "SIZE_MAX"}},
+        RefusedNames{"Reserved",
+                     "C and C++ reserve names that begin with \"_\" and a capital letter or hold "
+                     "\"__\".",
+                     {"_Glyph", "_Bool", "__glyph", "my__glyph", "glyph__"}},
+        RefusedNames{"Main", "C++ forbids a variable of that name.", {"main"}}),
+    [](const testing::TestParamInfo<RefusedNames>& test) { return test.param.name; });
+
+TEST(DeclaredNameThatCompiles, IsTaken) {
+  for (const QString name : {"glyph", "Glyph_2", "_glyph", "classic", "int8", "uint32", "Main"}) {
+    SCOPED_TRACE(name.toStdString());
+    const ProgramRun run = RunDisplaytools({"masks", Q(SampleGlyph()), "--declare", name});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("static const uint32_t " + name.toStdString() + "[32] = {"))
+        << run.out;
+  }
+}
 
 struct HelpCase {
   QStringList arguments;

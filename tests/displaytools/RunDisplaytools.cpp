@@ -36,6 +36,7 @@ ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& sett
     if (getuid() != geteuid()) (void)setreuid(geteuid(), geteuid());
   });
 #endif
+  if (!settings.inputFile.isEmpty()) process.setStandardInputFile(settings.inputFile);
   process.start();
   ProgramRun run;
   if (!process.waitForFinished(kTimeoutMs)) {

@@ -17,6 +17,7 @@ struct RunSettings {
   QString workingFolder;  // empty: the test's own
   QString outputFile;     // where standard output goes; empty: captured into ProgramRun::out
   QString program;        // the path to start it by; empty: the built program's own
+  QString inputFile;      // what standard input reads; empty: nothing
   QProcessEnvironment environment = BuildServerEnvironment();
 
   // The test's environment less every way to reach a display, as on a build server.
@@ -36,6 +37,11 @@ struct RunSettings {
   static RunSettings StartedAs(const QString& path) {
     RunSettings settings;
     settings.program = path;
+    return settings;
+  }
+  static RunSettings StandardInputFrom(const QString& file) {
+    RunSettings settings;
+    settings.inputFile = file;
     return settings;
   }
   static RunSettings With(const QProcessEnvironment& environment) {

@@ -1,6 +1,7 @@
 // "show": the text back to its picture. Round trips over the test pictures and the BMP
-// Suite's good files against the pictures read apart from the program; texts that are
-// none of the two; drawings that contradict their values; line ends; enlarging.
+// Suite's good files against the pictures read apart from the program; the declared and
+// the indented forms, and standard input; texts that are none of the two; drawings that
+// contradict their values; line ends; enlarging.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -167,6 +168,93 @@ TEST(Show, DrawsTheValueWhereTheDrawingDiffersAndSaysSo) {
             SetBits(SampleGlyph()));
 }
 
+// text with indent before each of its lines, whatever ends them.
+std::string Indented(const std::string& text, const std::string& indent) {
+  std::string indented;
+  bool lineStart = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (lineStart) indented += indent;
+    indented += text[i];
+    const bool crBeforeLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    lineStart = (text[i] == '\n' || text[i] == '\r') && !crBeforeLf;
+  }
+  return indented;
+}
+
+struct ReadableCase {
+  std::string name;
+  QStringList write;  // the command that writes the text, to "OUT"
+  std::string indent;
+  bool fromStandardInput;
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* out) { *out << c.name; }
+
+class Readable : public testing::TestWithParam<ReadableCase> {};
+
+TEST_P(Readable, DrawsWhatThePlainTextDraws) {
+  TempFolder folder;
+  QStringList write = GetParam().write;
+  write.replaceInStrings("OUT", Q(folder / "written.c"));
+  ASSERT_EQ(RunDisplaytools(write).exitCode, 0);
+  WriteFile(folder / "text.c", Indented(ReadFile(folder / "written.c"), GetParam().indent));
+
+  const bool masks = write.first() == "masks";
+  const ProgramRun run =
+      GetParam().fromStandardInput
+          ? RunDisplaytools({"show", "-", "-o", Q(folder / "out.png")},
+                            RunSettings::StandardInputFrom(Q(folder / "text.c")))
+          : RunDisplaytools({"show", Q(folder / "text.c"), "-o", Q(folder / "out.png")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(QImage(Q(folder / "out.png")).convertToFormat(QImage::Format_RGB32),
+            masks ? SetBits(SampleGlyph()) : AreaInRgb565(SamplePicture()));
+}
+
+const QString kGlyph = QString::fromStdString(SampleGlyph());
+const QString kPicture = QString::fromStdString(SamplePicture());
+
+INSTANTIATE_TEST_SUITE_P(
+    , Readable,
+    testing::Values(
+        ReadableCase{
+            "MasksDeclared", {"masks", kGlyph, "-o", "OUT", "--declare", "glyph"}, "", false},
+        ReadableCase{"MasksDeclaredCrLfIndentedWithTabs",
+                     {"masks", kGlyph, "-o", "OUT", "--declare", "glyph", "--crlf"},
+                     "\t\t",
+                     false},
+        ReadableCase{"MasksIndentedWithSpaces", {"masks", kGlyph, "-o", "OUT"}, "    ", false},
+        ReadableCase{"MasksFromStandardInput", {"masks", kGlyph, "-o", "OUT"}, "", true},
+        ReadableCase{"MasksDeclaredFromStandardInput",
+                     {"masks", kGlyph, "-o", "OUT", "--declare", "glyph"},
+                     " \t",
+                     true},
+        ReadableCase{
+            "Rgb565Declared", {"rgb565", kPicture, "-o", "OUT", "--declare", "sun"}, "", false},
+        ReadableCase{"Rgb565DeclaredIndentedWithTabs",
+                     {"rgb565", kPicture, "-o", "OUT", "--declare", "sun"},
+                     "\t",
+                     false},
+        ReadableCase{
+            "Rgb565IndentedFromStandardInput", {"rgb565", kPicture, "-o", "OUT"}, "  ", true},
+        ReadableCase{"Rgb565DeclaredFromStandardInput",
+                     {"rgb565", kPicture, "-o", "OUT", "--declare", "sun"},
+                     "",
+                     true}),
+    [](const testing::TestParamInfo<ReadableCase>& test) { return test.param.name; });
+
+TEST(Show, NamesStandardInputWhenItRefusesIt) {
+  TempFolder folder;
+  WriteFile(folder / "text.c", "hello\n");
+  const ProgramRun run = RunDisplaytools({"show", "-", "-o", Q(folder / "out.png")},
+                                         RunSettings::StandardInputFrom(Q(folder / "text.c")));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "displaytools: standard input: line 1: neither row masks nor an RGB565 stream begins "
+            "so\n");
+  EXPECT_FALSE(fs::exists(folder / "out.png"));
+}
+
 struct Refusal {
   std::string name;
   std::function<std::string(const std::string& masks, const std::string& stream)> text;
@@ -198,6 +286,20 @@ std::string WithoutLine(const std::string& text, int number) {
   std::size_t start = 0;
   for (int i = 1; i < number; ++i) start = text.find('\n', start) + 1;
   return text.substr(0, start) + text.substr(text.find('\n', start) + 1);
+}
+
+// The texts as --declare writes them, put together here by hand.
+std::string DeclaredMasks(const std::string& masks, const std::string& count) {
+  return "static const uint32_t glyph[" + count + "] = " + Replaced(masks, "}\n", "};\n");
+}
+std::string DeclaredStream(const std::string& stream) {
+  return "static const uint16_t sun[23232] = {\r" +
+         Replaced(stream, " Trennzeichen ", " /* Trennzeichen */ ") + "\r};\r";
+}
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,7 +342,29 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string&, const std::string&) { return std::string("hello\n"); },
                 "line 1: neither row masks nor an RGB565 stream begins so"},
         Refusal{"Empty", [](const std::string&, const std::string&) { return std::string(); },
-                "the text is empty"}),
+                "the text is empty"},
+        Refusal{"DeclaredMasksOfOtherCount",
+                [](const std::string& m, const std::string&) { return DeclaredMasks(m, "31"); },
+                "line 1: a block of row masks is declared as uint32_t NAME[32]"},
+        Refusal{"DeclaredStreamWithoutItsEnd",
+                [](const std::string&, const std::string& s) {
+                  const std::string declared = DeclaredStream(s);
+                  return declared.substr(0, declared.size() - 3);
+                },
+                "line 1: the declaration has no \"};\""},
+        Refusal{"DeclaredStreamWithValuesAfterItsEnd",
+                [](const std::string&, const std::string& s) {
+                  return DeclaredStream(s) + "0x0000,\r";
+                },
+                "line 1552: text after the declaration's \"};\""},
+        Refusal{"MoreThan1024Blocks",
+                [](const std::string& m, const std::string&) { return Repeated(m, 1025); },
+                "line 34817: more than 1024 blocks of row masks"},
+        Refusal{"LongerThan16MiB",
+                [](const std::string&, const std::string&) {
+                  return std::string((std::size_t{16} << 20) + 1, '\n');
+                },
+                "the text is longer than 16 MiB"}),
     RefusalName);
 
 }  // namespace
