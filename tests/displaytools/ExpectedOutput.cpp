@@ -10,7 +10,7 @@
 #include <span>
 
 #include "MaskText.h"
-#include "Rgb565Text.h"
+#include "ReferenceRgb565Text.h"
 #include "bmp/BmpReader.h"
 #include "common/ColorRef.h"
 #include "common/PixelSource.h"
@@ -70,5 +70,5 @@ std::string ExpectedRgb565(const std::string& path, QColor background) {
   QPainter painter(&area);
   painter.drawImage(0, 0, picture);
   painter.end();
-  return Rgb565Text(area).toStdString();
+  return ReferenceRgb565Text(area).toStdString();
 }

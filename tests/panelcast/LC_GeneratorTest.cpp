@@ -25,7 +25,7 @@
 #include "ModalCatcher.h"
 #include "PictureBox.h"
 #include "PngHeader.h"
-#include "Rgb565Text.h"
+#include "ReferenceRgb565Text.h"
 #include "qtbridge/ColorBridge.h"
 #include "qtbridge/ImageArea.h"
 
@@ -357,7 +357,7 @@ void LC_GeneratorTest::createWritesTheAreaAsShown() {
 
   const QImage expected = ExpectedArea(picture, AreaBackground());
   QCOMPARE(AreaOnScreen(*controls_.picture), expected);
-  QCOMPARE(ReadFile(outputPath), Rgb565Text(expected));
+  QCOMPARE(ReadFile(outputPath), ReferenceRgb565Text(expected));
   QVERIFY(QFile::exists(outputPath + "_2"));
 }
 
@@ -437,7 +437,8 @@ void LC_GeneratorTest::failedLoadIsReportedAndChangesNothing() {
   QCOMPARE(controls_.input->text(), badPath);
   CreateTo(dir_->filePath("out.c"));
   if (QTest::currentTestFailed()) return;
-  QCOMPARE(ReadFile(dir_->filePath("out.c")), Rgb565Text(ExpectedArea(picture, AreaBackground())));
+  QCOMPARE(ReadFile(dir_->filePath("out.c")),
+           ReferenceRgb565Text(ExpectedArea(picture, AreaBackground())));
 }
 
 void LC_GeneratorTest::anEmptyFileIsAnInvalidPicture_data() {
@@ -519,7 +520,7 @@ void LC_GeneratorTest::failedCreateIsReportedAndLeavesFilesAlone() {
 }
 
 void LC_GeneratorTest::editedOutputPathTakesTheNextOutput() {
-  const QByteArray expected = Rgb565Text(ExpectedArea(QImage(), AreaBackground()));
+  const QByteArray expected = ReferenceRgb565Text(ExpectedArea(QImage(), AreaBackground()));
   CreateTo(dir_->filePath("first.c"));
   if (QTest::currentTestFailed()) return;
 
@@ -547,7 +548,7 @@ void LC_GeneratorTest::aFolderNamedInAnyScriptIsReadAndWritten() {
   const QString output = folder + QStringLiteral("/вывод.c");
   CreateTo(output);
   if (QTest::currentTestFailed()) return;
-  QCOMPARE(ReadFile(output), Rgb565Text(ExpectedArea(picture, AreaBackground())));
+  QCOMPARE(ReadFile(output), ReferenceRgb565Text(ExpectedArea(picture, AreaBackground())));
   QCOMPARE(ReadFile(output + "_2"), QByteArray());
 }
 

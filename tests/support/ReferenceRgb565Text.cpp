@@ -1,4 +1,4 @@
-#include "Rgb565Text.h"
+#include "ReferenceRgb565Text.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ QByteArray ValueText(QRgb pixel) {
 
 }  // namespace
 
-QByteArray Rgb565Text(const QImage& area) {
+QByteArray ReferenceRgb565Text(const QImage& area) {
   QByteArray text;
   int count = 0;
   for (int x = 0; x < area.width(); ++x) {

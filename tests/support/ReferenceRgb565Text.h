@@ -7,4 +7,4 @@
 // product's writer: columns left to right, each top to bottom, "0xHHHH," per
 // pixel, a carriage return after every 15th value, " Trennzeichen " after the
 // 11616th.
-QByteArray Rgb565Text(const QImage& area);
+QByteArray ReferenceRgb565Text(const QImage& area);
