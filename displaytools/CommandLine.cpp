@@ -310,7 +310,7 @@ QString CommandLine::ShortUsage() {
       "                    [--declare NAME] [--verbose]\n"
       "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
       "                    [--verbose]\n"
-      "       displaytools show TEXT -o PICTURE [--scale N]\n"
+      "       displaytools show TEXT|- -o PICTURE [--scale N]\n"
       "       displaytools [COMMAND] -h | --help | -v | --version\n"
       "Try 'displaytools --help' for more.\n");
 }

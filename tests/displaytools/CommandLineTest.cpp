@@ -27,7 +27,7 @@ const std::string kShortUsage =
     "                    [--declare NAME] [--verbose]\n"
     "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
     "                    [--verbose]\n"
-    "       displaytools show TEXT -o PICTURE [--scale N]\n"
+    "       displaytools show TEXT|- -o PICTURE [--scale N]\n"
     "       displaytools [COMMAND] -h | --help | -v | --version\n"
     "Try 'displaytools --help' for more.\n";
 
