@@ -52,10 +52,13 @@ TEST_P(Formats, MasksGiveTheLinuxBytes) {
   EXPECT_EQ(Sha256(QByteArray::fromStdString(run.out)), GetParam().masksSha256);
 }
 
+// The background is given: where the picture does not reach, the default is the system's
+// button face on Windows, which the user's colour scheme (or Wine's) chooses.
 TEST_P(Formats, Rgb565GivesTheLinuxBytes) {
   TempFolder output;
   const QString file = QString::fromStdString(PathText(output / "out.c"));
-  const ProgramRun run = RunDisplaytools({"rgb565", picture_, "-o", file, "--no-companion"});
+  const ProgramRun run =
+      RunDisplaytools({"rgb565", picture_, "-o", file, "--no-companion", "--background", "F0F0F0"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
