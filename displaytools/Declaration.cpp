@@ -3,7 +3,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "rgb565/Display.h"
+#include <cstdint>
+
+#include "masks/RowMaskEncoder.h"
+#include "rgb565/Rgb565Format.h"
+#include "rgb565/Rgb565Text.h"
 
 namespace {
 
@@ -35,9 +39,6 @@ const QRegularExpression kStandardMacro(QStringLiteral(
 // Reserved in both languages: "_" and a capital letter first, or "__" anywhere.
 const QRegularExpression kReserved(QStringLiteral("^_[A-Z]|__"));
 
-const std::string kSeparator = " Trennzeichen ";
-const std::string kCommentedSeparator = " /* Trennzeichen */ ";
-
 }  // namespace
 
 std::optional<QString> WhyNotDeclarable(const QString& name) {
@@ -60,28 +61,26 @@ std::optional<QString> WhyNotDeclarable(const QString& name) {
 // The texts are put together by appending only: GCC 12 warns falsely of overlapping
 // copies in insert and replace at -O3.
 
-std::string DeclareMasks(const std::string& name, const std::string& lines) {
-  // The lines open with "{" and end with "}" and a line end: the declaration takes the
-  // brace into its first line and the semicolon into the last.
-  const auto brace = lines.rfind('}');
-  const auto end = brace == std::string::npos ? lines.size() : brace + 1;
-  std::string text = "static const uint32_t ";
-  text.append(name).append("[32] = ");
-  text.append(lines, 0, end).append(";").append(lines, end, std::string::npos);
+std::string DeclareMasks(const std::string& name, const std::vector<std::string>& lines,
+                         const std::string& lineEnd) {
+  // The encoder's lines open with "{" and end with "}": the declaration takes the brace
+  // into its first line and the semicolon into the last.
+  std::string text = "static const ";
+  text.append(kMaskType).append(" ").append(name);
+  text.append("[").append(std::to_string(kMaskSize)).append("] = ");
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    text.append(lines[at]);
+    if (at + 1 == lines.size()) text.append(";");
+    text.append(lineEnd);
+  }
   return text;
 }
 
-std::string DeclareRgb565(const std::string& name, const std::string& stream) {
-  std::string text = "static const uint16_t ";
-  text.append(name).append("[").append(std::to_string(kDisplayWidth * kDisplayHeight));
-  text.append("] = {\r");
-  const auto at = stream.find(kSeparator);
-  if (at == std::string::npos) {
-    text.append(stream);
-  } else {
-    text.append(stream, 0, at).append(kCommentedSeparator);
-    text.append(stream, at + kSeparator.size(), std::string::npos);
-  }
-  text.append("\r};\r");
+std::string DeclareRgb565(const std::string& name, const PictureArea& area) {
+  std::string text = "static const ";
+  text.append(kRgb565Type).append(" ").append(name).append("[");
+  text.append(std::to_string(std::int64_t{area.Width()} * area.Height())).append("] = {");
+  text.append(kLineEnd).append(Rgb565Text(area, kCommentedSeparator));
+  text.append(kLineEnd).append("};").append(kLineEnd);
   return text;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "common/PixelSource.h"
 
 // --declare NAME: the commands' text as a C declaration that compiles as it is, with
 // #include <stdint.h> above it.
@@ -14,9 +17,12 @@
 // reserved names or "main".
 std::optional<QString> WhyNotDeclarable(const QString& name);
 
-// maskcraft's 34 lines (one picture) as "static const uint32_t NAME[32] = {" ... "};".
-std::string DeclareMasks(const std::string& name, const std::string& lines);
+// The encoder's 34 lines of one picture as "static const uint32_t NAME[32] = {" ...
+// "};", each line ended by lineEnd.
+std::string DeclareMasks(const std::string& name, const std::vector<std::string>& lines,
+                         const std::string& lineEnd);
 
-// panelcast's stream as "static const uint16_t NAME[23232] = {" ... "};", its separator
-// word made a comment; line ends stay carriage returns, as in the stream.
-std::string DeclareRgb565(const std::string& name, const std::string& stream);
+// The RGB565 text of area as "static const uint16_t NAME[23232] = {" ... "};", written by
+// the encoder with its separator made a comment; line ends are carriage returns, as in
+// the stream.
+std::string DeclareRgb565(const std::string& name, const PictureArea& area);

@@ -23,6 +23,7 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
   // maskcraft's text would be pasted; several need their names to be told apart.
   const bool named = job_.pictures.size() > 1;
   Text composed;
+  std::vector<std::string> lines;
   for (const QString& path : job_.pictures) {
     // A file that no other reader takes gets maskcraft's lines or maskcraft's error.
     const auto picture = [&] {
@@ -36,13 +37,12 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
     }
     composed.parts.push_back({composed.text.size(), path});
     if (named) composed.text += "// " + path.toStdString() + lineEnd;
-    for (const std::string& line : EncodeRowMasks(std::get<DecodedPicture>(picture))) {
-      composed.text += line + lineEnd;
-    }
+    lines = EncodeRowMasks(std::get<DecodedPicture>(picture));
+    for (const std::string& line : lines) composed.text += line + lineEnd;
   }
   if (!job_.declare.isEmpty()) {
     // One picture only, which the command line makes sure of: its block starts at 0.
-    composed.text = DeclareMasks(job_.declare.toStdString(), composed.text);
+    composed.text = DeclareMasks(job_.declare.toStdString(), lines, lineEnd);
   }
   return composed;
 }

@@ -44,8 +44,8 @@ std::optional<Failure> Rgb565Command::Run() const {
     }
     return std::nullopt;
   }
-  std::string text = Rgb565Text(area);
-  if (!job_.declare.isEmpty()) text = DeclareRgb565(job_.declare.toStdString(), text);
+  const std::string text =
+      job_.declare.isEmpty() ? Rgb565Text(area) : DeclareRgb565(job_.declare.toStdString(), area);
   if (!job_.check.isEmpty()) return CheckFile(job_.check, text, {{0, job_.picture}});
   if (auto error = output.WriteDeclaration(text, companion)) {
     return Failure::FromRunTimeError(*error);

@@ -1,19 +1,12 @@
 #include "rgb565/WriteRgb565Stream.h"
 
-#include <cstdint>
-#include <string_view>
-
 #include "common/PathText.h"
 #include "common/Quoted.h"
-#include "rgb565/Display.h"
-#include "rgb565/Rgb565.h"
+#include "rgb565/EncodeRgb565.h"
 #include "safe_output/StagedTextFile.h"
 #include "safe_output/TextFile.h"
 
 namespace {
-
-constexpr int kValuesPerLine = 15;
-constexpr std::string_view kSeparator = " Trennzeichen ";
 
 std::optional<RunTimeError> CheckOutputPath(const std::filesystem::path& outputPath) {
   // The C library would read an embedded NUL as the end of a shorter path.
@@ -21,38 +14,6 @@ std::optional<RunTimeError> CheckOutputPath(const std::filesystem::path& outputP
   if (native.empty() || native.find(std::filesystem::path::value_type{}) != native.npos) {
     return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
                             "cannot create the output file " + Quoted(PathText(outputPath)));
-  }
-  return std::nullopt;
-}
-
-// Output is a TextFile or a StagedTextFile: the call per value stays inline.
-template <typename Output>
-std::optional<RunTimeError> WritePixels(const PictureArea& area, Output& output) {
-  const int W = area.Width();
-  const int H = area.Height();
-  int LineCount = 1;
-  std::int64_t PixelCount = 0;
-  char text[kRgb565TextLength + 1];
-  for (int X = 0; X < W; ++X) {
-    for (int Y = 0; Y < H; ++Y) {
-      const COLORREF PixelColor = area.ColorAt(X, Y);
-      FormatRgb565(PackRgb565(PixelColor), text);
-      std::size_t length = kRgb565TextLength;
-      if (LineCount == kValuesPerLine) {
-        text[length++] = '\r';
-        LineCount = 0;
-      }
-      if (auto error = output.Write(std::string_view(text, length))) {
-        return error;
-      }
-      ++LineCount;
-      ++PixelCount;
-      if (PixelCount == kSeparatorAfter) {
-        if (auto error = output.Write(kSeparator)) {
-          return error;
-        }
-      }
-    }
   }
   return std::nullopt;
 }
@@ -70,7 +31,7 @@ std::optional<RunTimeError> WriteRgb565Stream(const std::filesystem::path& outpu
     return error;
   }
   if (withCompanion == Companion::kNone) {
-    if (auto error = WritePixels(area, output)) {
+    if (auto error = EncodeRgb565(area, output)) {
       return error;
     }
     return output.Commit();
@@ -82,7 +43,7 @@ std::optional<RunTimeError> WriteRgb565Stream(const std::filesystem::path& outpu
   if (auto error = companion.Open(companionPath)) {
     return error;
   }
-  if (auto error = WritePixels(area, output)) {
+  if (auto error = EncodeRgb565(area, output)) {
     return error;
   }
   // Two files cannot change in one step. Both are complete on the disk before either
@@ -106,7 +67,7 @@ std::optional<RunTimeError> WriteRgb565Stream(FileSystem::Handle stream,
                                               const PictureArea& area, FileSystem& files) {
   TextFile output(description, files);
   output.Attach(stream);
-  if (auto error = WritePixels(area, output)) {
+  if (auto error = EncodeRgb565(area, output)) {
     return error;
   }
   return output.Close();

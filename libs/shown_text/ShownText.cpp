@@ -5,18 +5,21 @@
 #include "ArrayOpening.h"
 #include "TextLines.h"
 #include "common/Ordinal.h"
+#include "masks/RowMaskEncoder.h"
 #include "rgb565/Display.h"
+#include "rgb565/Rgb565Format.h"
 
 namespace {
 
-constexpr int kMaskSide = 32;
+// The formats' facts are their encoders': the side of a block of masks, the stream's
+// count, its separator bare or as the declaration's comment, the declared types.
+constexpr int kMaskSide = kMaskSize;
 constexpr std::size_t kStreamCount = std::size_t{kDisplayWidth} * kDisplayHeight;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::string_view kSeparatorWord = "Trennzeichen";
-constexpr std::string_view kCommentedSeparator = "/* Trennzeichen */";
-constexpr std::string_view kMaskType = "uint32_t";
-constexpr std::string_view kStreamType = "uint16_t";
+constexpr std::string_view kSeparatorComment =
+    kCommentedSeparator.substr(1, kCommentedSeparator.size() - 2);
+constexpr std::string_view kStreamType = kRgb565Type;
 
 ShownTextError At(const TextLine& line, const std::string& what) {
   return {"line " + std::to_string(line.number) + ": " + what};
@@ -166,7 +169,7 @@ std::uint32_t FromRgb565(std::uint32_t value) {
 // The separator word ahead of token, bare or as the declared form's comment; token
 // without it, or nothing when it has none.
 std::optional<std::string_view> AfterSeparator(std::string_view token) {
-  for (const std::string_view separator : {kSeparatorWord, kCommentedSeparator}) {
+  for (const std::string_view separator : {kSeparatorWord, kSeparatorComment}) {
     if (token.starts_with(separator)) return Trimmed(token.substr(separator.size()));
   }
   return std::nullopt;
@@ -186,7 +189,7 @@ std::optional<ShownTextError> ReadStreamLine(const TextLine& line,
     }
     if (const auto after = AfterSeparator(token)) {
       if (values.size() != static_cast<std::size_t>(kSeparatorAfter)) {
-        return At(line, "\"Trennzeichen\" stands after the " +
+        return At(line, "\"" + std::string(kSeparatorWord) + "\" stands after the " +
                             Ordinal(static_cast<std::uint64_t>(kSeparatorAfter)) +
                             " value, not after the " + Ordinal(values.size()));
       }
