@@ -189,9 +189,12 @@ std::optional<ShownTextError> ReadStreamLine(const TextLine& line,
     }
     if (const auto after = AfterSeparator(token)) {
       if (values.size() != static_cast<std::size_t>(kSeparatorAfter)) {
-        return At(line, "\"" + std::string(kSeparatorWord) + "\" stands after the " +
-                            Ordinal(static_cast<std::uint64_t>(kSeparatorAfter)) +
-                            " value, not after the " + Ordinal(values.size()));
+        // Appended piece by piece, as QuotedThen is, for GCC 12's false warning.
+        std::string what = "\"";
+        what.append(kSeparatorWord).append("\" stands after the ");
+        what.append(Ordinal(static_cast<std::uint64_t>(kSeparatorAfter)));
+        what.append(" value, not after the ").append(Ordinal(values.size()));
+        return At(line, what);
       }
       token = *after;
     }
