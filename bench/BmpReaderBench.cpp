@@ -151,7 +151,7 @@ void BM_LoadCorner(benchmark::State& state, Picture picture) {
   for (auto _ : state) {
     const bmp::LoadResult result = bmp::LoadBmpFile(path, region);
     if (!result.Ok()) {
-      state.SkipWithError(bmp::ErrorMessage(*result.error).c_str());
+      state.SkipWithError("the picture was refused");
       break;
     }
     benchmark::DoNotOptimize(result.bitmap.Pixels().data());

@@ -106,7 +106,7 @@ void BM_WriteRgb565Stream(benchmark::State& state, FileSystem* files) {
     LetTheDiskCatchUp();
     state.ResumeTiming();
     if (auto error = WriteRgb565Stream(output, area, *files)) {
-      state.SkipWithError(error->text.c_str());
+      state.SkipWithError(("cannot write " + error->description).c_str());
       break;
     }
   }

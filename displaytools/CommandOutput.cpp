@@ -48,7 +48,7 @@ std::optional<QString> CommandOutput::CompanionName() const {
   return name_ + QStringLiteral("_2");
 }
 
-std::optional<RunTimeError> CommandOutput::WriteText(std::string_view text) const {
+std::optional<OutputError> CommandOutput::WriteText(std::string_view text) const {
   if (IsStandardOutput()) {
     TextFile output(kStandardOutputName);
     output.Attach(StandardOutput());
@@ -59,16 +59,16 @@ std::optional<RunTimeError> CommandOutput::WriteText(std::string_view text) cons
   return ReplaceFileText(path, "the output file " + Quoted(PathText(path)), text);
 }
 
-std::optional<RunTimeError> CommandOutput::WriteRgb565(const PictureArea& area,
-                                                       Companion companion) const {
+std::optional<OutputError> CommandOutput::WriteRgb565(const PictureArea& area,
+                                                      Companion companion) const {
   // A stream has no place beside it for a companion.
   if (IsStandardOutput()) return WriteRgb565Stream(StandardOutput(), kStandardOutputName, area);
   if (!CompanionName()) companion = Companion::kNone;
   return WriteRgb565Stream(ToFilePath(name_), area, SystemFileSystem(), companion);
 }
 
-std::optional<RunTimeError> CommandOutput::WriteDeclaration(std::string_view text,
-                                                            Companion companion) const {
+std::optional<OutputError> CommandOutput::WriteDeclaration(std::string_view text,
+                                                           Companion companion) const {
   const std::optional<QString> companionName = CompanionName();
   if (auto error = WriteText(text)) return error;
   if (!companionName || companion == Companion::kNone) return std::nullopt;

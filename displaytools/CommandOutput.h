@@ -6,7 +6,7 @@
 
 #include "common/PixelSource.h"
 #include "rgb565/WriteRgb565Stream.h"
-#include "safe_output/RunTimeError.h"
+#include "safe_output/OutputError.h"
 
 // Where a command's text goes, as -o names it: standard output for "-", else a file
 // that takes the place of an earlier one only once it is complete, so that a failure
@@ -22,15 +22,15 @@ class CommandOutput {
   std::optional<QString> CompanionName() const;
 
   // Writes all of text.
-  [[nodiscard]] std::optional<RunTimeError> WriteText(std::string_view text) const;
+  [[nodiscard]] std::optional<OutputError> WriteText(std::string_view text) const;
   // Writes area's RGB565 text as panelcast's "Create" does; beside a file also the
   // companion (see CompanionName), unless companion says not to.
-  [[nodiscard]] std::optional<RunTimeError> WriteRgb565(const PictureArea& area,
-                                                        Companion companion) const;
+  [[nodiscard]] std::optional<OutputError> WriteRgb565(const PictureArea& area,
+                                                       Companion companion) const;
   // Writes text, and beside a file also the empty companion unless companion says not to,
   // each replaced only once complete, the output first, as WriteRgb565 does.
-  [[nodiscard]] std::optional<RunTimeError> WriteDeclaration(std::string_view text,
-                                                             Companion companion) const;
+  [[nodiscard]] std::optional<OutputError> WriteDeclaration(std::string_view text,
+                                                            Companion companion) const;
 
  private:
   bool IsStandardOutput() const { return name_ == kStandardOutput; }

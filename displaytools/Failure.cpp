@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "common/Quoted.h"
-#include "masks/ReportText.h"
+#include "words/BmpErrorText.h"
+#include "words/ReportText.h"
 
 Failure Failure::FromBmpError(const bmp::Error& error) {
-  return Failure(ReportText(bmp::ErrorMessage(error)));
+  return Failure(ReportText(BmpErrorText(error)));
 }
 
 Failure Failure::FromBmpErrorOf(const std::string& picture, const bmp::Error& error) {
@@ -19,6 +20,10 @@ Failure Failure::FromBmpErrorOf(const std::string& picture, const bmp::Error& er
 
 Failure Failure::FromRunTimeError(const RunTimeError& error) {
   return Failure("error " + std::to_string(ToInt(error.number)) + ": " + error.text);
+}
+
+Failure Failure::FromOutputError(const OutputError& error) {
+  return FromRunTimeError(RunTimeErrorOf(error));
 }
 
 std::string Failure::Line() const {

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "bmp/BmpError.h"
-#include "safe_output/RunTimeError.h"
+#include "safe_output/OutputError.h"
+#include "words/RunTimeError.h"
 
 // Why a command failed, in the words the windows use: maskcraft's messages with the
 // full stop of its report, panelcast's numbered errors as "error N: text".
@@ -15,6 +16,8 @@ class Failure {
   // which one failed.
   static Failure FromBmpErrorOf(const std::string& picture, const bmp::Error& error);
   static Failure FromRunTimeError(const RunTimeError& error);
+  // A failed write, numbered as panelcast numbers it.
+  static Failure FromOutputError(const OutputError& error);
   // A failure in the program's own words, such as a --check that found a difference.
   static Failure Because(std::string text) { return Failure(std::move(text)); }
 

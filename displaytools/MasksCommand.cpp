@@ -66,7 +66,7 @@ std::optional<Failure> MasksCommand::Run() const {
   const Text& text = std::get<Text>(composed);
   if (!job_.check.isEmpty()) return CheckFile(job_.check, text.text, text.parts);
   if (auto error = CommandOutput(job_.output).WriteText(text.text)) {
-    return Failure::FromRunTimeError(*error);
+    return Failure::FromOutputError(*error);
   }
   return std::nullopt;
 }

@@ -40,7 +40,7 @@ std::optional<Failure> Rgb565Command::Run() const {
   // declaration needs the text in hand.
   if (job_.check.isEmpty() && job_.declare.isEmpty()) {
     if (auto error = output.WriteRgb565(area, companion)) {
-      return Failure::FromRunTimeError(*error);
+      return Failure::FromOutputError(*error);
     }
     return std::nullopt;
   }
@@ -48,7 +48,7 @@ std::optional<Failure> Rgb565Command::Run() const {
       job_.declare.isEmpty() ? Rgb565Text(area) : DeclareRgb565(job_.declare.toStdString(), area);
   if (!job_.check.isEmpty()) return CheckFile(job_.check, text, {{0, job_.picture}});
   if (auto error = output.WriteDeclaration(text, companion)) {
-    return Failure::FromRunTimeError(*error);
+    return Failure::FromOutputError(*error);
   }
   return std::nullopt;
 }

@@ -75,7 +75,7 @@ std::optional<Failure> ShowCommand::Run() const {
   }
   const std::string_view bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
   if (auto error = CommandOutput(job_.output).WriteText(bytes)) {
-    return Failure::FromRunTimeError(*error);
+    return Failure::FromOutputError(*error);
   }
   return std::nullopt;
 }

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "masks/ReportText.h"
 #include "qtbridge_widgets/ModalBox.h"
+#include "words/ReportText.h"
 
 QString ApplicationTitle(const QString& programPath) {
   const QString name = QFileInfo(programPath).completeBaseName();

@@ -24,6 +24,7 @@
 #include "qtbridge/DroppedFile.h"
 #include "qtbridge/FilePath.h"
 #include "ui_Main.h"
+#include "words/BmpErrorText.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ QFileDialog* MakeBitmapsDialog(QWidget* parent, const QString& folder) {
 }
 
 QString OutOfMemoryMessage() {
-  return QString::fromStdString(bmp::ErrorMessage(bmp::Error{bmp::ErrorCode::kTooLarge, {}}));
+  return QString::fromStdString(BmpErrorText(bmp::Error{bmp::ErrorCode::kTooLarge, {}}));
 }
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
@@ -146,7 +147,7 @@ void TForm1::LoadAndConvert(const QString& fileName) {
   const auto read =
       DecodePictureFile(ToFilePath(fileName), kPreviewRegion, nullptr, Unrecognised::kReadAsBmp);
   if (const auto* error = std::get_if<PictureError>(&read)) {
-    ShowExceptionReport(this, QString::fromStdString(bmp::ErrorMessage(error->bmp)));
+    ShowExceptionReport(this, QString::fromStdString(BmpErrorText(error->bmp)));
     return;
   }
   const DecodedPicture& working = std::get<DecodedPicture>(read);

@@ -63,7 +63,7 @@ void LC_Generator::Load_BMP_Click() {
 void LC_Generator::Command1_Click() {
   const auto outputPath = ToFilePath(ui_->BIN_File->text());
   if (const auto error = WriteRgb565Stream(outputPath, ui_->Picture1->Area())) {
-    ShowRunTimeError(this, *error);
+    ShowRunTimeError(this, RunTimeErrorOf(*error));
     return;
   }
   ShowDone();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safe_output/RunTimeError.h"
+#include "words/RunTimeError.h"
 
 class QWidget;
 

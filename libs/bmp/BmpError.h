@@ -4,7 +4,8 @@
 
 namespace bmp {
 
-// Every way a load can fail. Messages are made in one place, ErrorMessage().
+// Every way a load can fail: facts, which the programs put in their own words
+// (words/BmpErrorText.h).
 enum class ErrorCode {
   kCannotOpenFile,  // missing, unreadable, or no regular file (a folder, a FIFO, a device)
   kStreamRead,      // the file ends before a header, the colour table or the pixels are complete
@@ -16,7 +17,5 @@ struct Error {
   ErrorCode code;
   std::string fileName;  // the full file name as UTF-8, for kCannotOpenFile
 };
-
-std::string ErrorMessage(const Error& error);
 
 }  // namespace bmp

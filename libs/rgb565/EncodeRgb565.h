@@ -9,12 +9,12 @@
 #include "rgb565/Display.h"
 #include "rgb565/Rgb565.h"
 #include "rgb565/Rgb565Format.h"
-#include "safe_output/RunTimeError.h"
+#include "safe_output/OutputError.h"
 
 // A sink that keeps the text in a string; writing to it cannot fail.
 struct StringSink {
   std::string text;
-  std::optional<RunTimeError> Write(std::string_view part) {
+  std::optional<OutputError> Write(std::string_view part) {
     text += part;
     return std::nullopt;
   }
@@ -22,11 +22,11 @@ struct StringSink {
 
 // The encoder: every pixel of area, column after column, as "0xHHHH,", kValuesPerLine
 // values to a line, separator after the kSeparatorAfter-th value, into sink, whose
-// Write(std::string_view) gives std::optional<RunTimeError>: a StringSink, a TextFile
+// Write(std::string_view) gives std::optional<OutputError>: a StringSink, a TextFile
 // or a StagedTextFile. The first failure of the sink ends it.
 template <typename Sink>
-std::optional<RunTimeError> EncodeRgb565(const PictureArea& area, Sink& sink,
-                                         std::string_view separator = kSeparator) {
+std::optional<OutputError> EncodeRgb565(const PictureArea& area, Sink& sink,
+                                        std::string_view separator = kSeparator) {
   const int W = area.Width();
   const int H = area.Height();
   int LineCount = 1;

@@ -8,21 +8,21 @@
 
 namespace {
 
-std::optional<RunTimeError> CheckOutputPath(const std::filesystem::path& outputPath) {
+std::optional<OutputError> CheckOutputPath(const std::filesystem::path& outputPath) {
   // The C library would read an embedded NUL as the end of a shorter path.
   const auto& native = outputPath.native();
   if (native.empty() || native.find(std::filesystem::path::value_type{}) != native.npos) {
-    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
-                            "cannot create the output file " + Quoted(PathText(outputPath)));
+    return OutputError{OutputStep::kCreate, "the output file " + Quoted(PathText(outputPath)),
+                       std::make_error_code(std::errc::invalid_argument)};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<RunTimeError> WriteRgb565Stream(const std::filesystem::path& outputPath,
-                                              const PictureArea& area, FileSystem& files,
-                                              Companion withCompanion) {
+std::optional<OutputError> WriteRgb565Stream(const std::filesystem::path& outputPath,
+                                             const PictureArea& area, FileSystem& files,
+                                             Companion withCompanion) {
   if (auto error = CheckOutputPath(outputPath)) {
     return error;
   }
@@ -62,9 +62,9 @@ std::optional<RunTimeError> WriteRgb565Stream(const std::filesystem::path& outpu
   return companion.Commit();
 }
 
-std::optional<RunTimeError> WriteRgb565Stream(FileSystem::Handle stream,
-                                              const std::string& description,
-                                              const PictureArea& area, FileSystem& files) {
+std::optional<OutputError> WriteRgb565Stream(FileSystem::Handle stream,
+                                             const std::string& description,
+                                             const PictureArea& area, FileSystem& files) {
   TextFile output(description, files);
   output.Attach(stream);
   if (auto error = EncodeRgb565(area, output)) {

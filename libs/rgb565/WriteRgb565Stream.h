@@ -6,7 +6,7 @@
 
 #include "common/PixelSource.h"
 #include "safe_output/FileSystem.h"
-#include "safe_output/RunTimeError.h"
+#include "safe_output/OutputError.h"
 
 // Whether a run makes the empty companion file beside its output.
 enum class Companion { kCreate, kNone };
@@ -23,16 +23,16 @@ enum class Companion { kCreate, kNone };
 // area narrower or lower than one pixel gives two empty files.
 // Every change to the disk goes through files. With Companion::kNone no companion
 // file is made or touched.
-// Returns the failure, if any, as a numbered run-time error naming what failed and
-// the path; nothing has been reported to the user.
-[[nodiscard]] std::optional<RunTimeError> WriteRgb565Stream(
+// Returns the failure, if any: the step, the file and the system's reason; nothing
+// has been reported to the user.
+[[nodiscard]] std::optional<OutputError> WriteRgb565Stream(
     const std::filesystem::path& outputPath, const PictureArea& area,
     FileSystem& files = SystemFileSystem(), Companion companion = Companion::kCreate);
 
 // The same text to a file that is already open, such as standard output (in binary
 // mode where the platform has a text mode): no companion, nothing staged, the file
 // left open. description names it in error texts.
-[[nodiscard]] std::optional<RunTimeError> WriteRgb565Stream(FileSystem::Handle stream,
-                                                            const std::string& description,
-                                                            const PictureArea& area,
-                                                            FileSystem& files = SystemFileSystem());
+[[nodiscard]] std::optional<OutputError> WriteRgb565Stream(FileSystem::Handle stream,
+                                                           const std::string& description,
+                                                           const PictureArea& area,
+                                                           FileSystem& files = SystemFileSystem());

@@ -41,7 +41,11 @@ StagedTextFile::StagedTextFile(std::string description, FileSystem& files)
 
 StagedTextFile::~StagedTextFile() { Abandon(); }
 
-std::optional<RunTimeError> StagedTextFile::Open(const fs::path& targetPath) {
+OutputError StagedTextFile::Failed(OutputStep step, std::error_code code) const {
+  return OutputError{step, description_, code};
+}
+
+std::optional<OutputError> StagedTextFile::Open(const fs::path& targetPath) {
   Abandon();
   target_ = targetPath;
   targetPermissions_.reset();
@@ -50,7 +54,7 @@ std::optional<RunTimeError> StagedTextFile::Open(const fs::path& targetPath) {
   // Windows would refuse to open a folder for writing as "access denied", which
   // wrongly suggests that permissions could help.
   if (fs::is_directory(status)) {
-    return RunTimeErrorFromErrno(EISDIR, "cannot create " + description_);
+    return Failed(OutputStep::kCreate, std::make_error_code(std::errc::is_a_directory));
   }
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     return file_.Create(targetPath);
@@ -71,13 +75,13 @@ std::optional<RunTimeError> StagedTextFile::Open(const fs::path& targetPath) {
   return OpenStagingFile();
 }
 
-std::optional<RunTimeError> StagedTextFile::CheckTargetWritable() const {
+std::optional<OutputError> StagedTextFile::CheckTargetWritable() const {
 #ifdef _WIN32
   // Windows' read-only attribute binds every user, administrators too; asked here, so
   // that the answer does not hang on who runs the program (Wine as root ignores it).
   std::error_code ignored;
   if ((fs::status(target_, ignored).permissions() & fs::perms::owner_write) == fs::perms::none) {
-    return RunTimeErrorFromErrno(EACCES, "cannot replace " + description_);
+    return Failed(OutputStep::kReplace, std::make_error_code(std::errc::permission_denied));
   }
 #endif
   // Opening for update writes nothing, creates nothing and keeps the contents, yet
@@ -89,15 +93,15 @@ std::optional<RunTimeError> StagedTextFile::CheckTargetWritable() const {
   std::FILE* probe = std::fopen(target_.c_str(), "r+b");
 #endif
   if (probe == nullptr) {
-    return RunTimeErrorFromErrno(errno, "cannot replace " + description_);
+    return Failed(OutputStep::kReplace, std::error_code(errno, std::generic_category()));
   }
   std::fclose(probe);
   return std::nullopt;
 }
 
-std::optional<RunTimeError> StagedTextFile::OpenStagingFile() {
+std::optional<OutputError> StagedTextFile::OpenStagingFile() {
   const fs::path folder = target_.parent_path();
-  std::optional<RunTimeError> failure;
+  std::optional<OutputError> failure;
   for (int attempt = 0; attempt < kStagingAttempts; ++attempt) {
     const fs::path candidate = folder / RandomStagingName();
     failure = file_.CreateNew(candidate);
@@ -112,11 +116,11 @@ std::optional<RunTimeError> StagedTextFile::OpenStagingFile() {
   return failure;
 }
 
-std::optional<RunTimeError> StagedTextFile::Finish() {
+std::optional<OutputError> StagedTextFile::Finish() {
   if (finished_) {
     return std::nullopt;
   }
-  std::optional<RunTimeError> failure;
+  std::optional<OutputError> failure;
   if (staging_.empty()) {
     failure = file_.Close();  // a device or a pipe: there is no disk to force it to
   } else {
@@ -138,7 +142,7 @@ std::optional<RunTimeError> StagedTextFile::Finish() {
   return std::nullopt;
 }
 
-std::optional<RunTimeError> StagedTextFile::GiveTargetPermissions() {
+std::optional<OutputError> StagedTextFile::GiveTargetPermissions() {
   if (!targetPermissions_) {
     return std::nullopt;
   }
@@ -151,12 +155,12 @@ std::optional<RunTimeError> StagedTextFile::GiveTargetPermissions() {
   // A replacement that quietly lost them could, say, make a private file readable
   // to all, so a refusal fails the run.
   if (const std::error_code error = files_.SetPermissions(staging_, *targetPermissions_)) {
-    return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
+    return Failed(OutputStep::kReplace, error);
   }
   return std::nullopt;
 }
 
-std::optional<RunTimeError> StagedTextFile::Commit() {
+std::optional<OutputError> StagedTextFile::Commit() {
   if (auto failure = Finish()) {
     return failure;
   }
@@ -165,7 +169,7 @@ std::optional<RunTimeError> StagedTextFile::Commit() {
   }
   if (const std::error_code error = files_.Rename(staging_, target_)) {
     Abandon();
-    return RunTimeErrorFromErrorCode(error, "cannot replace " + description_);
+    return Failed(OutputStep::kReplace, error);
   }
   staging_.clear();
   // The rename itself lives in the folder, whose entries are flushed on their own.
@@ -182,8 +186,8 @@ void StagedTextFile::Abandon() {
   }
 }
 
-std::optional<RunTimeError> ReplaceFileText(const fs::path& path, const std::string& description,
-                                            std::string_view text, FileSystem& files) {
+std::optional<OutputError> ReplaceFileText(const fs::path& path, const std::string& description,
+                                           std::string_view text, FileSystem& files) {
   StagedTextFile file(description, files);
   if (auto error = file.Open(path)) {
     return error;

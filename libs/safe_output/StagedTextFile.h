@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "safe_output/FileSystem.h"
-#include "safe_output/RunTimeError.h"
+#include "safe_output/OutputError.h"
 #include "safe_output/TextFile.h"
 
 // A text file that takes the place of its target only once it is complete, so that a
@@ -27,24 +27,25 @@ class StagedTextFile {
 
   // Fails when the target could not be created or an existing one may not be
   // written, e.g. a read-only file; nothing at the target changes.
-  [[nodiscard]] std::optional<RunTimeError> Open(const std::filesystem::path& targetPath);
-  [[nodiscard]] std::optional<RunTimeError> Write(std::string_view text) {
+  [[nodiscard]] std::optional<OutputError> Open(const std::filesystem::path& targetPath);
+  [[nodiscard]] std::optional<OutputError> Write(std::string_view text) {
     return file_.Write(text);
   }
   // Completes the text where it is staged: writes out the buffer, forces the text to
   // the disk, closes the file and gives it the permissions of the file it replaces
   // (failing when they cannot be given). The target is still as it was. On failure
   // the staged file is gone.
-  [[nodiscard]] std::optional<RunTimeError> Finish();
+  [[nodiscard]] std::optional<OutputError> Finish();
   // Finishes the file if need be and puts it in the target's place, then forces the
   // folder's entry to the disk, so that the new text survives a power loss. On failure
   // the target is left as it was and the staged file is gone.
-  [[nodiscard]] std::optional<RunTimeError> Commit();
+  [[nodiscard]] std::optional<OutputError> Commit();
 
  private:
-  [[nodiscard]] std::optional<RunTimeError> CheckTargetWritable() const;
-  [[nodiscard]] std::optional<RunTimeError> OpenStagingFile();
-  [[nodiscard]] std::optional<RunTimeError> GiveTargetPermissions();
+  [[nodiscard]] std::optional<OutputError> CheckTargetWritable() const;
+  [[nodiscard]] std::optional<OutputError> OpenStagingFile();
+  [[nodiscard]] std::optional<OutputError> GiveTargetPermissions();
+  OutputError Failed(OutputStep step, std::error_code code) const;
   void Abandon();
 
   std::string description_;
@@ -58,7 +59,7 @@ class StagedTextFile {
 
 // Replaces the file at path with text the way StagedTextFile writes, so that a failure
 // leaves an earlier file there as it was. description names the file in error texts.
-[[nodiscard]] std::optional<RunTimeError> ReplaceFileText(const std::filesystem::path& path,
-                                                          const std::string& description,
-                                                          std::string_view text,
-                                                          FileSystem& files = SystemFileSystem());
+[[nodiscard]] std::optional<OutputError> ReplaceFileText(const std::filesystem::path& path,
+                                                         const std::string& description,
+                                                         std::string_view text,
+                                                         FileSystem& files = SystemFileSystem());

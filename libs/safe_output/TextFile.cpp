@@ -13,24 +13,25 @@ TextFile::TextFile(std::string description, FileSystem& files)
 
 TextFile::~TextFile() { Discard(); }
 
-std::optional<RunTimeError> TextFile::Create(const std::filesystem::path& path) {
+OutputError TextFile::Unopened() const {
+  return OutputError{OutputStep::kWriteUnopened, description_,
+                     std::make_error_code(std::errc::bad_file_descriptor)};
+}
+
+std::optional<OutputError> TextFile::Create(const std::filesystem::path& path) {
   return Open(path, FileSystem::CreateMode::kReplace);
 }
 
-std::optional<RunTimeError> TextFile::CreateNew(const std::filesystem::path& path) {
+std::optional<OutputError> TextFile::CreateNew(const std::filesystem::path& path) {
   return Open(path, FileSystem::CreateMode::kNew);
 }
 
-std::optional<RunTimeError> TextFile::Open(const std::filesystem::path& path,
-                                           FileSystem::CreateMode mode) {
+std::optional<OutputError> TextFile::Open(const std::filesystem::path& path,
+                                          FileSystem::CreateMode mode) {
   Discard();
   if (const std::error_code error = files_->Create(path, mode, handle_)) {
     handle_ = FileSystem::kNoHandle;
-    // Opening for writing fails so only for a pipe that no program reads from (or a
-    // device that is not there); the title alone would leave the user guessing.
-    const char* why =
-        error == std::errc::no_such_device_or_address ? ", nothing reads from it" : "";
-    return RunTimeErrorFromErrorCode(error, "cannot create " + description_ + why);
+    return OutputError{OutputStep::kCreate, description_, error};
   }
   ownsHandle_ = true;
   return std::nullopt;
@@ -42,10 +43,9 @@ void TextFile::Attach(FileSystem::Handle handle) {
   ownsHandle_ = false;
 }
 
-std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
+std::optional<OutputError> TextFile::WriteBeyondBuffer(std::string_view text) {
   if (!IsOpen()) {
-    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
-                            "cannot write " + description_ + ", not open");
+    return Unopened();
   }
   if (!buffer_) {
     // Left uninitialised, as every byte is written before it is sent. Spelled out, as
@@ -62,7 +62,7 @@ std::optional<RunTimeError> TextFile::WriteBeyondBuffer(std::string_view text) {
   return Write(text);
 }
 
-std::optional<RunTimeError> TextFile::Flush() {
+std::optional<OutputError> TextFile::Flush() {
   if (error_) {
     return error_;
   }
@@ -70,7 +70,7 @@ std::optional<RunTimeError> TextFile::Flush() {
   return WriteOut(std::string_view(buffer_.get(), used));
 }
 
-std::optional<RunTimeError> TextFile::WriteOut(std::string_view bytes) {
+std::optional<OutputError> TextFile::WriteOut(std::string_view bytes) {
   if (error_) {
     return error_;
   }
@@ -78,36 +78,35 @@ std::optional<RunTimeError> TextFile::WriteOut(std::string_view bytes) {
     return std::nullopt;
   }
   if (const std::error_code error = files_->Write(handle_, bytes)) {
-    error_ = RunTimeErrorFromErrorCode(error, "cannot write " + description_);
+    error_ = OutputError{OutputStep::kWrite, description_, error};
     capacity_ = 0;  // sends every later write to the slow path, which reports error_
   }
   return error_;
 }
 
-std::optional<RunTimeError> TextFile::Sync() {
+std::optional<OutputError> TextFile::Sync() {
   if (!IsOpen()) {
-    return MakeRunTimeError(RunTimeErrorNumber::kBadFileNameOrNumber,
-                            "cannot write " + description_ + ", not open");
+    return Unopened();
   }
   if (auto error = buffer_ ? Flush() : error_) {
     return error;
   }
   if (const std::error_code error = files_->Sync(handle_)) {
-    error_ = RunTimeErrorFromErrorCode(error, "cannot write " + description_);
+    error_ = OutputError{OutputStep::kWrite, description_, error};
     capacity_ = 0;
   }
   return error_;
 }
 
-std::optional<RunTimeError> TextFile::Close() {
+std::optional<OutputError> TextFile::Close() {
   if (!IsOpen()) {
     return std::nullopt;
   }
-  std::optional<RunTimeError> error = buffer_ ? Flush() : error_;
+  std::optional<OutputError> error = buffer_ ? Flush() : error_;
   if (ownsHandle_) {
     const std::error_code closed = files_->Close(std::exchange(handle_, FileSystem::kNoHandle));
     if (closed && !error) {
-      error = RunTimeErrorFromErrorCode(closed, "cannot close " + description_);
+      error = OutputError{OutputStep::kClose, description_, closed};
     }
   }
   Discard();

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "safe_output/FileSystem.h"
-#include "safe_output/RunTimeError.h"
+#include "safe_output/OutputError.h"
 
 // A single-byte text file written through one buffer of its own. Bytes reach the
 // file exactly as given: binary mode, no byte-order mark, no line-feed translation,
 // so a lone carriage return ends a line on every platform. Failures come back as
-// run-time errors whose text names the file by its description. The file system is
+// facts that name the file by its description. The file system is
 // called once per buffer's worth of text, never per write.
 class TextFile {
  public:
@@ -27,10 +27,10 @@ class TextFile {
 
   // Creates the file at path, emptying one that exists there. A device or a pipe is
   // opened as it is; a pipe that no program reads from fails at once.
-  [[nodiscard]] std::optional<RunTimeError> Create(const std::filesystem::path& path);
+  [[nodiscard]] std::optional<OutputError> Create(const std::filesystem::path& path);
   // Creates the file only when nothing exists at path yet, in one step, so that two
   // writers can never end up sharing a file.
-  [[nodiscard]] std::optional<RunTimeError> CreateNew(const std::filesystem::path& path);
+  [[nodiscard]] std::optional<OutputError> CreateNew(const std::filesystem::path& path);
   // Writes to a file that is already open, such as standard output (in binary mode
   // where the platform has a text mode). The handle is not ours: Close writes out the
   // buffer but leaves it open, Discard leaves it alone.
@@ -38,7 +38,7 @@ class TextFile {
 
   // Appends text. It is buffered: a failure to write it may only show on a later
   // call, and every call after a failure reports that first failure.
-  [[nodiscard]] std::optional<RunTimeError> Write(std::string_view text) {
+  [[nodiscard]] std::optional<OutputError> Write(std::string_view text) {
     if (capacity_ != 0 && text.size() <= capacity_ - used_) {
       std::memcpy(buffer_.get() + used_, text.data(), text.size());
       used_ += text.size();
@@ -49,20 +49,21 @@ class TextFile {
 
   // Writes out the buffer and forces the text to the disk; the file stays open.
   // Reports the first failure since the file was opened.
-  [[nodiscard]] std::optional<RunTimeError> Sync();
+  [[nodiscard]] std::optional<OutputError> Sync();
 
   // Writes out the buffer and closes the file; the text is complete only when this
   // succeeds. Reports the first failure since the file was opened.
-  [[nodiscard]] std::optional<RunTimeError> Close();
+  [[nodiscard]] std::optional<OutputError> Close();
   // Closes the file without writing out what is still buffered.
   void Discard();
 
  private:
-  [[nodiscard]] std::optional<RunTimeError> Open(const std::filesystem::path& path,
-                                                 FileSystem::CreateMode mode);
-  std::optional<RunTimeError> WriteBeyondBuffer(std::string_view text);
-  std::optional<RunTimeError> WriteOut(std::string_view bytes);
-  std::optional<RunTimeError> Flush();
+  [[nodiscard]] std::optional<OutputError> Open(const std::filesystem::path& path,
+                                                FileSystem::CreateMode mode);
+  std::optional<OutputError> WriteBeyondBuffer(std::string_view text);
+  std::optional<OutputError> WriteOut(std::string_view bytes);
+  std::optional<OutputError> Flush();
+  OutputError Unopened() const;
   bool IsOpen() const { return handle_ != FileSystem::kNoHandle; }
 
   std::string description_;
@@ -72,5 +73,5 @@ class TextFile {
   std::unique_ptr<char[]> buffer_;  // allocated at the first write, so empty files cost none
   std::size_t capacity_ = 0;        // 0 without a buffer, and after a failure
   std::size_t used_ = 0;
-  std::optional<RunTimeError> error_;
+  std::optional<OutputError> error_;
 };

@@ -1,14 +1,15 @@
 #include "words/PictureErrors.h"
 
 #include "common/Quoted.h"
+#include "words/BmpErrorText.h"
 
 using enum RunTimeErrorNumber;
 
 RunTimeError BmpPictureError(const std::string& path, const bmp::Error& error) {
   if (error.code == bmp::ErrorCode::kCannotOpenFile) {
-    return MakeRunTimeError(kPermissionDenied, bmp::ErrorMessage(error));
+    return MakeRunTimeError(kPermissionDenied, BmpErrorText(error));
   }
-  return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + bmp::ErrorMessage(error));
+  return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + BmpErrorText(error));
 }
 
 RunTimeError UnrecognisedPictureError(const std::string& path, const std::string& detail) {

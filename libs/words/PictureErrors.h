@@ -5,7 +5,7 @@
 
 #include "bmp/BmpError.h"
 #include "decode/PictureError.h"
-#include "safe_output/RunTimeError.h"
+#include "words/RunTimeError.h"
 
 // How panelcast reports a picture it cannot load, whichever reader tried: the number
 // and the text, which names the picture as path (a full path in the windows, the file's

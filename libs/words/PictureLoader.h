@@ -5,7 +5,7 @@
 
 #include "decode/DecodedPicture.h"
 #include "decode/OtherFormatDecoder.h"
-#include "safe_output/RunTimeError.h"
+#include "words/RunTimeError.h"
 
 struct PictureLoadResult {
   DecodedPicture picture;  // no pixels for an empty path, and when the load failed

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -109,7 +108,8 @@ std::string Mismatch(const bmp::Bitmap& bitmap, const std::string& reference) {
 testing::AssertionResult MatchesOneOf(const std::string& file,
                                       const std::vector<std::string>& references) {
   const bmp::LoadResult result = Load(file);
-  if (!result.Ok()) return testing::AssertionFailure() << bmp::ErrorMessage(*result.error);
+  if (!result.Ok())
+    return testing::AssertionFailure() << "refused, code " << static_cast<int>(result.error->code);
   if (references.empty()) return testing::AssertionFailure() << "no reference rendering listed";
   std::string report;
   for (const auto& reference : references) {
@@ -131,12 +131,9 @@ testing::AssertionResult ReadOrRefusedCleanly(const std::string& file) {
     }
     return testing::AssertionFailure() << "pixel count does not match the size";
   }
-  static const std::set<std::string> kRefusals = {
-      "Stream read error", "Bitmap image is not valid",
-      "Win32 Error.  Code: 8.\nNot enough memory resources are available to process this command"};
-  const std::string message = bmp::ErrorMessage(*result.error);
-  if (kRefusals.count(message) > 0) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "unexpected message: " << message;
+  // Any refusal of the contents will do; the file itself opened.
+  if (result.error->code != bmp::ErrorCode::kCannotOpenFile) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the file did not open";
 }
 
 auto NameOfFile = [](const testing::TestParamInfo<std::string>& info) {

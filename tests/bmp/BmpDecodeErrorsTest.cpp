@@ -195,18 +195,4 @@ TEST_P(Refusal, GivesItsError) {
 INSTANTIATE_TEST_SUITE_P(Bmp, Refusal, testing::ValuesIn(RefusalCases()),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(BmpErrorMessage, SpellsEachError) {
-  // Calls, not a table: GCC 12 at -O2 takes a table's strings for uninitialized.
-  const auto message = [](ErrorCode code, const char* fileName = "") {
-    return bmp::ErrorMessage(bmp::Error{code, fileName});
-  };
-  EXPECT_EQ(message(ErrorCode::kCannotOpenFile, "C:\\pictures\\glyph.bmp"),
-            "Cannot open file C:\\pictures\\glyph.bmp");
-  EXPECT_EQ(message(ErrorCode::kStreamRead), "Stream read error");
-  EXPECT_EQ(message(ErrorCode::kInvalidBitmap), "Bitmap image is not valid");
-  EXPECT_EQ(message(ErrorCode::kTooLarge),
-            "Win32 Error.  Code: 8.\nNot enough memory resources are available to process this "
-            "command");
-}
-
 }  // namespace

@@ -23,7 +23,7 @@ const Colors kFourColours = {MakeColorRef(10, 20, 30), kRed, kGreen, kBlue};
 
 bmp::Bitmap Decoded(const BmpBuilder& bmp) {
   bmp::LoadResult result = bmp::DecodeBmp(bmp.Build());
-  EXPECT_TRUE(result.Ok()) << bmp::ErrorMessage(*result.error);
+  EXPECT_TRUE(result.Ok()) << "refused, code " << static_cast<int>(result.error->code);
   return result.bitmap;
 }
 

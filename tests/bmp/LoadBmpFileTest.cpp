@@ -50,7 +50,8 @@ TEST_F(LoadBmpFileTest, PathsThatAreNoReadableFileCannotBeOpened) {
     const bmp::LoadResult result = bmp::LoadBmpFile(path);
     ASSERT_FALSE(result.Ok()) << PathText(path);
     EXPECT_EQ(result.error->code, bmp::ErrorCode::kCannotOpenFile);
-    EXPECT_EQ(bmp::ErrorMessage(*result.error), "Cannot open file " + PathText(path));
+    EXPECT_EQ(result.error->code, bmp::ErrorCode::kCannotOpenFile);
+    EXPECT_EQ(result.error->fileName, PathText(path));
   }
 }
 
@@ -105,7 +106,7 @@ TEST_F(LoadBmpFileTest, ReadsTheCornerOfAHugeSparseFile) {
   fs::resize_file(path, size - 1);
   const bmp::LoadResult cut = bmp::LoadBmpFile(path, bmp::Region{132, 176});
   ASSERT_FALSE(cut.Ok());
-  EXPECT_EQ(bmp::ErrorMessage(*cut.error), "Stream read error");
+  EXPECT_EQ(cut.error->code, bmp::ErrorCode::kStreamRead);
 }
 
 TEST_F(LoadBmpFileTest, EmptyFileLoadsWithoutPixels) {
@@ -117,7 +118,7 @@ TEST_F(LoadBmpFileTest, EmptyFileLoadsWithoutPixels) {
 TEST_F(LoadBmpFileTest, DecodingErrorsComeThrough) {
   const bmp::LoadResult result = bmp::LoadBmpFile(Write("short.bmp", {'B', 'M', 0}));
   ASSERT_FALSE(result.Ok());
-  EXPECT_EQ(bmp::ErrorMessage(*result.error), "Stream read error");
+  EXPECT_EQ(result.error->code, bmp::ErrorCode::kStreamRead);
 }
 
 }  // namespace

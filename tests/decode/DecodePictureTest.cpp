@@ -157,7 +157,8 @@ void ExpectRefusal(const PictureError& error, const Refused& refused, const fs::
     ASSERT_TRUE(refused.bmp);
     EXPECT_EQ(error.bmp.code, *refused.bmp);
     if (*refused.bmp == bmp::ErrorCode::kCannotOpenFile) {
-      EXPECT_EQ(bmp::ErrorMessage(error.bmp), "Cannot open file " + PathText(path));
+      EXPECT_EQ(error.bmp.code, bmp::ErrorCode::kCannotOpenFile);
+      EXPECT_EQ(error.bmp.fileName, PathText(path));
     }
   }
   if (refused.fault == PictureFault::kUnrecognised) {

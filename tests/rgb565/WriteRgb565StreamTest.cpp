@@ -165,7 +165,7 @@ TEST(WriteRgb565Stream, AFileHeldOpenElsewhereIsReplacedOrReportedButNeverHalfWr
   std::ifstream reader(folder / "out.c", std::ios::binary);
   ASSERT_TRUE(reader.is_open());
   const auto before = Snapshot(folder.Path());
-  const auto error = WriteRgb565Stream(folder / "out.c", WhiteArea(1, 1));
+  const auto error = InWords(WriteRgb565Stream(folder / "out.c", WhiteArea(1, 1)));
 #ifdef _WIN32
   // A program holding a file open without letting it be deleted keeps it in place,
   // so the run must fail without touching it.
@@ -191,7 +191,7 @@ TEST(WriteRgb565Stream, NamesInAnyScriptAreWrittenAndReported) {
                                                       {"вывод.c_2", "file: "}};
   EXPECT_EQ(Snapshot(named), written);
 
-  const auto error = WriteRgb565Stream(named / fs::path(u8"нет/вывод.c"), WhiteArea(1, 1));
+  const auto error = InWords(WriteRgb565Stream(named / fs::path(u8"нет/вывод.c"), WhiteArea(1, 1)));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->text, "Path not found: cannot create the output file '" +
                              PathText(named / fs::path(u8"нет/вывод.c")) + "'");
@@ -206,7 +206,7 @@ TEST(WriteRgb565Stream, AFullDiskIsReportedAndNothingIsLeftBehind) {
   fs::create_symlink("/dev/full", folder / "out.c");
   WriteFile(folder / "out.c_2", "");
   const auto before = Snapshot(folder.Path());
-  const auto error = WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176));
+  const auto error = InWords(WriteRgb565Stream(folder / "out.c", WhiteArea(132, 176)));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->number, RunTimeErrorNumber::kDiskFull);
   EXPECT_EQ(error->text,
@@ -248,7 +248,7 @@ TEST(WriteRgb565Stream, APipeWithAReaderGetsTheWholeText) {
     }
   });
   // Far more than a pipe holds, so the run must wait for the reader, not give up.
-  const auto error = WriteRgb565Stream(pipe, WhiteArea(132, 176));
+  const auto error = InWords(WriteRgb565Stream(pipe, WhiteArea(132, 176)));
   close(keeper);
   drain.join();
   close(reader);
@@ -290,7 +290,8 @@ TEST(WriteRgb565Stream, AnOpenStreamThatFailsIsReportedByItsDescription) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   std::FILE* stream = std::fopen("/dev/full", "wb");
   ASSERT_NE(stream, nullptr);
-  const auto error = WriteRgb565Stream(fileno(stream), "standard output", WhiteArea(132, 176));
+  const auto error =
+      InWords(WriteRgb565Stream(fileno(stream), "standard output", WhiteArea(132, 176)));
   std::fclose(stream);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->text, "Disk full: cannot write standard output");
@@ -339,7 +340,7 @@ TEST_P(WriteRgb565StreamFailure, ReportsANumberedErrorAndChangesNothing) {
   }
   const auto before = Snapshot(folder.Path());
 
-  const auto error = WriteRgb565Stream(path, WhiteArea(132, 176));
+  const auto error = InWords(WriteRgb565Stream(path, WhiteArea(132, 176)));
   ASSERT_TRUE(error);
   EXPECT_EQ(ToInt(error->number), c.number);
   EXPECT_TRUE(error->text.starts_with(c.title + ": ")) << error->text;

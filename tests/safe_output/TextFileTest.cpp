@@ -37,7 +37,8 @@ TEST(TextFile, CreateEmptiesAnExistingFileAndCreateNewRefusesIt) {
   TextFile file("the file");
   const auto refused = file.CreateNew(path);
   ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->number, RunTimeErrorNumber::kPathFileAccessError);
+  EXPECT_EQ(refused->step, OutputStep::kCreate);
+  EXPECT_EQ(refused->code, std::errc::file_exists);
   EXPECT_EQ(ReadFile(path), "previous");
 
   ASSERT_FALSE(file.Create(path));
@@ -51,8 +52,9 @@ TEST(TextFile, FailuresNameTheFile) {
   TextFile file("the file '" + PathText(path) + "'");
   const auto error = file.Create(path);
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->number, RunTimeErrorNumber::kPathNotFound);
-  EXPECT_EQ(error->text, "Path not found: cannot create the file '" + PathText(path) + "'");
+  EXPECT_EQ(error->step, OutputStep::kCreate);
+  EXPECT_EQ(error->code, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(error->description, "the file '" + PathText(path) + "'");
 }
 
 TEST(TextFile, ForcingToADiskIsNoFailureWhereThereIsNone) {
@@ -68,17 +70,18 @@ TEST(TextFile, AWriteFailureStaysReportedUntilClose) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   TextFile file("the full device");
   ASSERT_FALSE(file.Create("/dev/full"));
-  std::optional<RunTimeError> first;
+  std::optional<OutputError> first;
   for (int i = 0; i < 20000 && !first; ++i) {
     first = file.Write("0xFFFF,");
   }
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->number, RunTimeErrorNumber::kDiskFull);
-  EXPECT_EQ(first->text, "Disk full: cannot write the full device");
-  EXPECT_EQ(file.Write("0xFFFF,")->number, RunTimeErrorNumber::kDiskFull);
+  EXPECT_EQ(first->step, OutputStep::kWrite);
+  EXPECT_EQ(first->code, std::errc::no_space_on_device);
+  EXPECT_EQ(first->description, "the full device");
+  EXPECT_EQ(file.Write("0xFFFF,")->code, std::errc::no_space_on_device);
   const auto atClose = file.Close();
   ASSERT_TRUE(atClose);
-  EXPECT_EQ(atClose->number, RunTimeErrorNumber::kDiskFull);
+  EXPECT_EQ(atClose->code, std::errc::no_space_on_device);
 }
 
 TEST(TextFile, AnAttachedStreamGetsTheTextAndStaysOpen) {
@@ -111,8 +114,9 @@ TEST(TextFile, AnAttachedStreamReportsAFailedWrite) {
   ASSERT_FALSE(file.Write("0xFFFF,"));
   const auto error = file.Close();
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->number, RunTimeErrorNumber::kDiskFull);
-  EXPECT_EQ(error->text, "Disk full: cannot write standard output");
+  EXPECT_EQ(error->step, OutputStep::kWrite);
+  EXPECT_EQ(error->code, std::errc::no_space_on_device);
+  EXPECT_EQ(error->description, "standard output");
   std::fclose(stream);
 }
 

@@ -10,7 +10,7 @@
 
 #include "FaultyFileSystem.h"
 #include "TempFolder.h"
-#include "safe_output/RunTimeError.h"
+#include "words/RunTimeError.h"
 
 // One run of a writer in a fault sweep, as the sweep hands it over for checking.
 struct SweptRun {
@@ -22,11 +22,17 @@ struct SweptRun {
   const std::optional<RunTimeError>& error;
 };
 
+// A failure as the user reads it, so that checks can hold the words and the number.
+inline std::optional<RunTimeError> InWords(const std::optional<OutputError>& error) {
+  if (!error) return std::nullopt;
+  return RunTimeErrorOf(*error);
+}
+
 struct FaultSweep {
   // Puts an earlier run's files in a fresh folder; without them it stays empty.
   std::function<void(const TempFolder&, bool earlierFiles)> prepare;
   // One run of the writer, through files.
-  std::function<std::optional<RunTimeError>(const TempFolder&, FileSystem& files)> run;
+  std::function<std::optional<OutputError>(const TempFolder&, FileSystem& files)> run;
   // What the writer must have done: in the run without a fault, and in each run with one.
   std::function<void(const SweptRun&)> check;
 };
@@ -43,7 +49,7 @@ inline void SweepFailingSteps(const FaultSweep& sweep) {
     sweep.prepare(clean, earlierFiles);
     const auto cleanBefore = Snapshot(clean.Path());
     FaultyFileSystem counting;
-    const std::optional<RunTimeError> none = sweep.run(clean, counting);
+    const std::optional<RunTimeError> none = InWords(sweep.run(clean, counting));
     ASSERT_FALSE(none) << none->text;
     sweep.check({earlierFiles, 0, clean, cleanBefore, counting, none});
     if (testing::Test::HasFatalFailure()) return;  // the failing runs' checks build on it
@@ -59,7 +65,7 @@ inline void SweepFailingSteps(const FaultSweep& sweep) {
       sweep.prepare(folder, earlierFiles);
       const auto before = Snapshot(folder.Path());
       FaultyFileSystem faulty(failAt);
-      const std::optional<RunTimeError> error = sweep.run(folder, faulty);
+      const std::optional<RunTimeError> error = InWords(sweep.run(folder, faulty));
       ASSERT_TRUE(error);
       EXPECT_EQ(error->number, RunTimeErrorNumber::kDeviceIoError);
       sweep.check({earlierFiles, failAt, folder, before, faulty, error});

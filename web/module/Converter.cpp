@@ -5,11 +5,12 @@
 #include "bmp/BmpError.h"
 #include "compose/PaintedArea.h"
 #include "decode/DecodePicture.h"
-#include "masks/ReportText.h"
 #include "masks/RowMaskEncoder.h"
 #include "rgb565/Display.h"
 #include "rgb565/Rgb565Text.h"
+#include "words/BmpErrorText.h"
 #include "words/PictureErrors.h"
+#include "words/ReportText.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ Rgb565Answer Created(const PaintedArea& area) { return {Rgb565Text(area), 0, {},
 MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser) {
   const auto read = DecodePictureBytes(file, kPreviewRegion, browser, Unrecognised::kReadAsBmp);
   if (const auto* error = std::get_if<PictureError>(&read)) {
-    return {{}, ReportText(bmp::ErrorMessage(error->bmp)), {}};
+    return {{}, ReportText(BmpErrorText(error->bmp)), {}};
   }
   const DecodedPicture& picture = std::get<DecodedPicture>(read);
   return {MaskText(picture), {}, picture.HasAlpha() ? ShownPixels{} : Shown(picture)};

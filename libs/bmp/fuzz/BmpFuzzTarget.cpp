@@ -24,7 +24,7 @@ void Require(bool condition) {
 // outside the picture answer the invalid colour.
 void CheckShape(const bmp::LoadResult& result, bmp::Region region) {
   if (!result.Ok()) {
-    Require(!bmp::ErrorMessage(*result.error).empty());
+    Require(result.bitmap.Empty());
     return;
   }
   const bmp::Bitmap& bitmap = result.bitmap;

@@ -1,4 +1,4 @@
-#include "masks/ReportText.h"
+#include "words/ReportText.h"
 
 std::string ReportText(std::string_view message) {
   std::string text(message);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "safe_output/OutputError.h"
+
 // The classic BASIC run-time error numbers that failures are reported with. Each
 // has its title in one switch, so a number added without a title does not build.
 enum class RunTimeErrorNumber : int {
@@ -40,3 +42,6 @@ constexpr int ToInt(RunTimeErrorNumber number) { return static_cast<int>(number)
 // The same for an error code of std::filesystem, whatever platform it comes from.
 [[nodiscard]] RunTimeError RunTimeErrorFromErrorCode(const std::error_code& code,
                                                      std::string_view failure);
+
+// A failed write in these words: e.g. "Disk full: cannot write the output file 'x.c'".
+[[nodiscard]] RunTimeError RunTimeErrorOf(const OutputError& error);

@@ -1,4 +1,4 @@
-#include "masks/ReportText.h"
+#include "words/ReportText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,8 @@
-#include "bmp/BmpError.h"
+#include "words/BmpErrorText.h"
 
-namespace bmp {
+using bmp::ErrorCode;
 
-// The texts users know from the classic Windows bitmap loader; the window adds
-// the closing full stop itself.
-std::string ErrorMessage(const Error& error) {
+std::string BmpErrorText(const bmp::Error& error) {
   switch (error.code) {
     case ErrorCode::kCannotOpenFile:
       return "Cannot open file " + error.fileName;
@@ -18,5 +16,3 @@ std::string ErrorMessage(const Error& error) {
   }
   return "Bitmap image is not valid";
 }
-
-}  // namespace bmp

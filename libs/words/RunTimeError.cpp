@@ -1,4 +1,4 @@
-#include "safe_output/RunTimeError.h"
+#include "words/RunTimeError.h"
 
 #include <cerrno>
 
@@ -80,4 +80,32 @@ RunTimeError RunTimeErrorFromErrorCode(const std::error_code& code, std::string_
   const std::error_condition condition = code.default_error_condition();
   const int errnoValue = condition.category() == std::generic_category() ? condition.value() : 0;
   return RunTimeErrorFromErrno(errnoValue, failure);
+}
+
+RunTimeError RunTimeErrorOf(const OutputError& error) {
+  std::string failure;
+  switch (error.step) {
+    case OutputStep::kCreate:
+      failure.append("cannot create ").append(error.description);
+      // Opening for writing fails so only for a pipe that no program reads from (or a
+      // device that is not there); the title alone would leave the user guessing.
+      if (error.code == std::errc::no_such_device_or_address) {
+        failure.append(", nothing reads from it");
+      }
+      return RunTimeErrorFromErrorCode(error.code, failure);
+    case OutputStep::kReplace:
+      return RunTimeErrorFromErrorCode(error.code,
+                                       failure.append("cannot replace ").append(error.description));
+    case OutputStep::kWrite:
+      return RunTimeErrorFromErrorCode(error.code,
+                                       failure.append("cannot write ").append(error.description));
+    case OutputStep::kWriteUnopened:
+      failure.append("cannot write ").append(error.description).append(", not open");
+      return MakeRunTimeError(kBadFileNameOrNumber, failure);
+    case OutputStep::kClose:
+      return RunTimeErrorFromErrorCode(error.code,
+                                       failure.append("cannot close ").append(error.description));
+  }
+  return RunTimeErrorFromErrorCode(error.code,
+                                   failure.append("cannot write ").append(error.description));
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "bmp/BmpError.h"
+
+// The words of a BMP reader's failure: the texts users know from the classic Windows
+// bitmap loader, which maskcraft shows and panelcast numbers. The window adds the
+// closing full stop itself.
+std::string BmpErrorText(const bmp::Error& error);
