@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
-// "show": the picture that a text of the tools encodes, read back from the text.
-// Which of the two texts it is, the content tells:
+#include "c_text/ShownPicture.h"
+
+// "show": the picture that a text of the tools encodes, read back from the text by the
+// reader beside its encoder (masks/ReadRowMasks.h, rgb565/ReadRgb565Text.h). Which of
+// the two texts it is, the content tells:
 // - row masks, as maskcraft's box or `masks` gives them: blocks of "{", 32 rows
 //   "0xXXXXXXXX, //<32 zeros and ones>" and "}", each block after a comment line
 //   "// PICTURE" when there are several; a set bit is black. Several blocks stand side
@@ -23,24 +23,9 @@
 // values decide what is drawn.
 //
 // The text comes from anywhere, so the reader holds no more than a picture's worth
-// beside it: a longer text, or more blocks, are refused before anything is allocated.
+// beside it: a longer text, or more blocks (kMaxMaskBlocks), are refused before
+// anything is allocated.
 
 // The longest text read: room for the most blocks, each with a long comment line.
 inline constexpr std::size_t kMaxShownTextBytes = std::size_t{16} << 20;
-// The most blocks of row masks, side by side a strip of 32768 x 32 pixels.
-inline constexpr std::size_t kMaxMaskBlocks = 1024;
-
-struct ShownPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row after row
-  // One line for each row whose drawing contradicts its value ("line N: ...").
-  std::vector<std::string> warnings;
-};
-
-// Why a text is none of the two: "line N: what is wrong".
-struct ShownTextError {
-  std::string text;
-};
-
 std::variant<ShownPicture, ShownTextError> ReadShownText(std::string_view text);

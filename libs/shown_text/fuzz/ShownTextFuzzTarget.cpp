@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "masks/ReadRowMasks.h"
 #include "shown_text/ShownText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "c_text/TextLines.h"
 
 bool TextLines::Next(TextLine& line) {
   if (rest_.empty()) return false;

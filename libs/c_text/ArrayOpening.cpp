@@ -1,6 +1,7 @@
-#include "ArrayOpening.h"
+#include "c_text/ArrayOpening.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -45,4 +46,21 @@ std::optional<ArrayOpening> ReadArrayOpening(std::string_view line) {
     return std::nullopt;
   }
   return ArrayOpening{tokens[2], tokens[5]};
+}
+
+std::optional<ShownTextError> CheckOpening(const TextLine& line, const ArrayOpening& opening,
+                                           std::string_view type, std::size_t count,
+                                           std::string_view what) {
+  std::string wanted(type);
+  wanted.append(" NAME[").append(std::to_string(count)).append("]");
+  if (opening.type != type || opening.count != std::to_string(count)) {
+    std::string text(what);
+    return At(line, text.append(" is declared as ").append(wanted));
+  }
+  return std::nullopt;
+}
+
+bool IsOpening(std::string_view line, std::string_view type) {
+  const auto opening = ReadArrayOpening(line);
+  return opening && opening->type == type;
 }
