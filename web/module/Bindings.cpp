@@ -105,6 +105,21 @@ COLORREF FromRgb(std::uint32_t rgb) {
                       static_cast<std::uint8_t>(rgb));
 }
 
+val Size(bmp::Region region) {
+  val object = val::object();
+  object.set("width", static_cast<double>(region.columns));
+  object.set("height", static_cast<double>(region.rows));
+  return object;
+}
+
+// The corners the page has the browser decode, so that the script names no size itself.
+val Regions() {
+  val object = val::object();
+  object.set("preview", Size(MaskPreviewRegion()));
+  object.set("area", Size(DisplayRegion()));
+  return object;
+}
+
 bool ReadsItself(const std::string& file) { return TakenByBmpReader(Span(file)); }
 
 val MasksOf(const std::string& file, const val& decoded) {
@@ -130,6 +145,7 @@ bool TooLargeToDecode(double width, double height) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(displaytools) {
+  emscripten::function("regions", &Regions);
   emscripten::function("readsItself", &ReadsItself);
   emscripten::function("masks", &MasksOf);
   emscripten::function("rgb565", &Rgb565Of);

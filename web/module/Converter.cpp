@@ -5,6 +5,7 @@
 #include "bmp/BmpError.h"
 #include "compose/PaintedArea.h"
 #include "decode/DecodePicture.h"
+#include "masks/Preview.h"
 #include "masks/RowMaskEncoder.h"
 #include "rgb565/Display.h"
 #include "rgb565/Rgb565Text.h"
@@ -12,11 +13,11 @@
 #include "words/PictureErrors.h"
 #include "words/ReportText.h"
 
-namespace {
+bmp::Region MaskPreviewRegion() { return {kMaskPreviewSide, kMaskPreviewSide}; }
 
-// maskcraft's preview holds the top-left 62 x 62 pixels; the encoder reads 32 x 32 of them.
-constexpr bmp::Region kPreviewRegion{62, 62};
-constexpr bmp::Region kDisplayRegion{kDisplayWidth, kDisplayHeight};
+bmp::Region DisplayRegion() { return {kDisplayWidth, kDisplayHeight}; }
+
+namespace {
 
 std::string MaskText(const PixelSource& picture) {
   std::string text;
@@ -45,7 +46,8 @@ Rgb565Answer Created(const PaintedArea& area) { return {Rgb565Text(area), 0, {},
 }  // namespace
 
 MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser) {
-  const auto read = DecodePictureBytes(file, kPreviewRegion, browser, Unrecognised::kReadAsBmp);
+  const auto read =
+      DecodePictureBytes(file, MaskPreviewRegion(), browser, Unrecognised::kReadAsBmp);
   if (const auto* error = std::get_if<PictureError>(&read)) {
     return {{}, ReportText(BmpErrorText(error->bmp)), {}};
   }
@@ -55,7 +57,7 @@ MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* 
 
 Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
                     const std::string& name, COLORREF background) {
-  const auto read = DecodePictureBytes(file, kDisplayRegion, browser);
+  const auto read = DecodePictureBytes(file, DisplayRegion(), browser);
   if (const auto* error = std::get_if<PictureError>(&read)) {
     const RunTimeError failure = PictureLoadError(name, *error);
     return {{}, ToInt(failure.number), failure.text, {}};

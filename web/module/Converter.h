@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp/Region.h"
 #include "common/ColorRef.h"
 #include "decode/OtherFormatDecoder.h"
 
@@ -12,6 +13,10 @@
 // with the browser as the decoder of the formats other than BMP; the decode step
 // decides what reads the file, and the answers are the same texts the windows and
 // displaytools give for it.
+
+// The corners the page has the browser decode: maskcraft's preview, panelcast's area.
+bmp::Region MaskPreviewRegion();
+bmp::Region DisplayRegion();
 
 // Pixels to show, four bytes each (red, green, blue, alpha), rows from the top down.
 struct ShownPixels {
@@ -23,7 +28,7 @@ struct ShownPixels {
 struct MasksAnswer {
   std::string text;     // the 34 lines, each ended by "\n"; empty on failure
   std::string error;    // maskcraft's report of the failure, else empty
-  ShownPixels preview;  // a BMP file's top-left 62 x 62 pixels, as maskcraft shows them;
+  ShownPixels preview;  // a BMP file's top-left MaskPreviewRegion, as maskcraft shows it;
                         // for another format the page shows the browser's own
 };
 
@@ -31,7 +36,7 @@ struct Rgb565Answer {
   std::string text;     // exactly the file that "Create" writes; empty on failure
   int errorNumber = 0;  // the run-time error's number, 0 when there is none
   std::string error;    // its text, which names the file
-  ShownPixels area;     // the 132 x 176 picture area as panelcast shows it
+  ShownPixels area;     // the display's picture area as panelcast shows it
 };
 
 // The top-left corner of the picture as the decode step reads it for maskcraft's

@@ -3,9 +3,6 @@
 // the answers. Nothing leaves the page.
 'use strict';
 
-// maskcraft's preview shows the top-left 62 x 62 pixels; panelcast's area is the display.
-const PREVIEW = {width: 62, height: 62};
-const AREA = {width: 132, height: 176};
 // What Qt says of a file that none of its readers takes, and of one whose reader fails;
 // the desktop's error 481 says it.
 const UNSUPPORTED = 'Unsupported image format';
@@ -165,7 +162,11 @@ async function countedAs(section, work) {
 }
 
 function setUpMasks(module) {
+  // maskcraft's preview is the corner the module names.
+  const corner = module.regions().preview;
   const preview = byId('masks-preview');
+  preview.width = corner.width;
+  preview.height = corner.height;
   const text = byId('masks-text');
   const copy = byId('masks-copy');
   const error = byId('masks-error');
@@ -182,7 +183,7 @@ function setUpMasks(module) {
     // The module reads BMP files itself, and what no browser decoder takes as a BMP
     // file, as maskcraft reads it; the browser decodes the rest.
     const decoded =
-        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, PREVIEW, module);
+        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, corner, module);
     const answer = module.masks(bytes, decoded);
     if (decoded && decoded.rgba) answer.preview = decoded;
     if (answer.error) {
@@ -212,7 +213,11 @@ function setUpMasks(module) {
 }
 
 function setUpRgb565(module) {
+  // panelcast's area is the display the module names.
+  const display = module.regions().area;
   const area = byId('rgb565-area');
+  area.width = display.width;
+  area.height = display.height;
   const background = byId('rgb565-background');
   const name = byId('rgb565-name');
   const download = byId('rgb565-download');
@@ -244,7 +249,7 @@ function setUpRgb565(module) {
     status.textContent = '';
     const bytes = await readFile(file);
     const decoded =
-        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, AREA, module);
+        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, display, module);
     const loaded = (color) => module.rgb565(bytes, decoded, file.name, color);
     const tried = loaded(backgroundColor());
     if (tried.errorNumber !== 0) {
