@@ -29,8 +29,7 @@ std::int64_t PackedSize(int width, int height, const Encoding& encoding);
 
 // The reverse of Pack: the values of width x height pixels from bytes of exactly
 // PackedSize; empty Levels when the size is not that.
-Levels Unpack(std::span<const std::uint8_t> bytes, int width, int height,
-              const Encoding& encoding);
+Levels Unpack(std::span<const std::uint8_t> bytes, int width, int height, const Encoding& encoding);
 
 // A value drawn as the display shows it: each channel widened; mono set black and
 // unset white (the other way round with invert); grey levels widened (inverted back).

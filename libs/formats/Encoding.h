@@ -40,8 +40,8 @@ struct Encoding {
   BitOrder bitOrder = BitOrder::kMsb;
   ByteOrder byteOrder = ByteOrder::kLittle;
   SetRule set = SetRule::kThreshold;
-  int threshold = 128;  // 0..255
-  bool invert = false;  // mono: each bit flipped; grey: each level l becomes max - l
+  int threshold = 128;            // 0..255
+  bool invert = false;            // mono: each bit flipped; grey: each level l becomes max - l
   Dither dither = Dither::kNone;  // mono (with kThreshold) and grey only
 };
 
@@ -53,6 +53,6 @@ std::optional<std::string> WhyNotEncodable(const Encoding& encoding);
 std::optional<Layout> LayoutNamed(std::string_view name);        // "rows" "columns" "pages"
 std::optional<BitOrder> BitOrderNamed(std::string_view name);    // "msb" "lsb"
 std::optional<ByteOrder> ByteOrderNamed(std::string_view name);  // "big" "little"
-std::optional<Dither> DitherNamed(std::string_view name);  // "none" "floyd-steinberg"
-                                                           // "atkinson" "ordered"
+std::optional<Dither> DitherNamed(std::string_view name);        // "none" "floyd-steinberg"
+                                                                 // "atkinson" "ordered"
 }  // namespace formats

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -65,7 +66,8 @@ struct FormatTextError {
   std::string text;
 };
 // Reads any of the texts above (plain, declared, header's first array, XBM); comments
-// are skipped. Refuses texts longer than kMaxShownTextBytes-like limits before allocating.
+// are skipped. Refuses a text longer than kMaxFormatTextBytes before allocating.
+inline constexpr std::size_t kMaxFormatTextBytes = std::size_t{16} << 20;
 std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
                                                         const Encoding& encoding);
 

@@ -24,13 +24,13 @@ enum class PixelFormat {
 // The facts of one format, declared once in a table beside the encoder.
 struct PixelFormatFacts {
   PixelFormat format;
-  std::string_view name;   // as --format takes it: "mono", "rgb565", ...
-  int bitsPerPixel;        // 1, 2, 4, 8, 16 (rgb444 and rgb565), 24 or 32
+  std::string_view name;             // as --format takes it: "mono", "rgb565", ...
+  int bitsPerPixel;                  // 1, 2, 4, 8, 16 (rgb444 and rgb565), 24 or 32
   int redBits, greenBits, blueBits;  // 0 for mono and the grey formats
-  int greyBits;            // 1, 2, 4 or 8 for mono and grey; 0 for colour
-  int unitBytes;           // bytes of one C value: 1 (every format up to 8 bits, and the
-                           // 24-bit ones, written byte by byte), 2 or 4
-  std::string_view cType;  // "uint8_t", "uint16_t" or "uint32_t", of unitBytes
+  int greyBits;                      // 1, 2, 4 or 8 for mono and grey; 0 for colour
+  int unitBytes;                     // bytes of one C value: 1 (every format up to 8 bits, and the
+                                     // 24-bit ones, written byte by byte), 2 or 4
+  std::string_view cType;            // "uint8_t", "uint16_t" or "uint32_t", of unitBytes
 };
 
 // Every format, in the order --format lists them.
