@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/ColorRef.h"
+#include "compose/PaintedArea.h"
+#include "decode/DecodedPicture.h"
+#include "formats/ConvertOptions.h"
+
+// The road of `convert` after the decode step, shared by the command line and the web
+// page so that both give the same bytes for the same options: the picture oriented
+// (rotated, then flipped), composed over the background into the area (--size, or the
+// oriented picture's own size), then encoded and written as the options say.
+
+// The area a decoded picture is composed into, before it is encoded: what the web page
+// previews after ShownArea.
+PaintedArea ConvertedArea(const DecodedPicture& picture, const formats::ConvertOptions& options,
+                          COLORREF defaultBackground);
+
+// The area as the display shows it: each pixel at the format's precision.
+PaintedArea ShownArea(const PictureArea& area, const formats::ConvertOptions& options);
+
+// The text (or, with kBinary, the bytes) of one picture. For kMasks and kRgb565Stream,
+// exactly the texts of `displaytools masks` and `displaytools rgb565` (without the
+// companion file, which the front end writes).
+std::string ConvertedText(const DecodedPicture& picture, const formats::ConvertOptions& options,
+                          COLORREF defaultBackground);
+
+// --header: one header of every picture, named by HeaderName of its file name.
+struct NamedPicture {
+  std::string fileName;
+  const DecodedPicture* picture = nullptr;
+};
+std::string ConvertedHeader(std::span<const NamedPicture> pictures,
+                            const formats::ConvertOptions& options, COLORREF defaultBackground);
+
+// The region the decode step needs for these options: the area's top-left corner when
+// the picture is not oriented and the size is given, else the whole picture.
+struct DecodeRegion {
+  long long columns;
+  long long rows;
+};
+DecodeRegion NeededRegion(const formats::ConvertOptions& options);

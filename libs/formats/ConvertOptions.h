@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "common/ColorRef.h"
+#include "formats/Encoding.h"
+#include "formats/FormatText.h"
+
+namespace formats {
+
+// What the text is: the engine's own forms, or one of the two exact tools' texts.
+enum class Output {
+  kCText,         // plain C text, or declared with --declare, or a header with --header
+  kBinary,        // --binary: the packed bytes
+  kXbm,           // an XBM file (mono, rows, lsb only)
+  kMasks,         // preset maskcraft: exactly `displaytools masks`' text
+  kRgb565Stream,  // preset panelcast: exactly `displaytools rgb565`'s text and companion
+};
+
+// Every option of `convert`, `show --format` and `--check` with a format, as read from
+// the command line or set by the web page.
+struct ConvertOptions {
+  Encoding encoding;
+  Output output = Output::kCText;
+  TextStyle style;
+  std::optional<int> width, height;  // --size WxH; the picture's own size when absent
+  COLORREF background = MakeColorRef(0xF0, 0xF0, 0xF0);  // --background RRGGBB
+  bool backgroundGiven = false;                          // else the front end's default background
+  int rotate = 0;                                        // --rotate 90|180|270, clockwise
+  bool flipHorizontal = false;                           // --flip h (after rotating)
+  bool flipVertical = false;                             // --flip v
+  std::string declare;                                   // --declare NAME
+  std::string header;                                    // --header NAME
+  bool companion = true;                                 // --no-companion, for the panelcast preset
+};
+
+// The largest area --size takes: the decode step's memory limit, 1024 MiB at 32 bits a
+// pixel (libs/convert holds the two equal), room for 16384 x 16384.
+inline constexpr std::int64_t kMaxAreaPixels = (std::int64_t{1024} << 20) / 4;
+
+// One named preset: the options it stands for, as a command line writes them.
+struct Preset {
+  std::string_view name;
+  std::string_view options;  // e.g. "--format mono --layout pages --size 128x64"
+  std::string_view what;     // one line for --list-presets
+};
+std::span<const Preset> AllPresets();
+
+// Applies the options in order, a later one overriding an earlier (a preset sets its
+// group where it stands). arguments are the options alone, each "--name" followed by its
+// value where it takes one; the files and -o are the front end's. The text of a usage
+// error when one is wrong (an unknown format or name, a layout the format does not
+// have, a size of 0 or past the memory limit, ...), one sentence without a full stop.
+// maskcraft, panelcast and xbm stand for a fixed text: they start from start afresh, and
+// an option after them that the text cannot hold is an error naming both.
+std::variant<ConvertOptions, std::string> ReadConvertOptions(std::span<const std::string> arguments,
+                                                             ConvertOptions start = {});
+
+// The options `convert` takes that have a value, and those without, for the front
+// end's own parser.
+std::span<const std::string_view> OptionsWithValue();
+std::span<const std::string_view> OptionsWithoutValue();
+
+}  // namespace formats

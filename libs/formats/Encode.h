@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "common/PixelSource.h"
+#include "formats/Encoding.h"
+
+namespace formats {
+
+// An area at a format's precision: one value a pixel, row after row, each the format's
+// value as PixelFormat describes it (mono: 1 set, 0 not; grey: the level).
+struct Levels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> values;
+};
+
+// The area's pixels turned into the format's values: luminance, threshold or set rule,
+// dithering and inversion for mono and grey; narrowing for colour.
+Levels Quantize(const PictureArea& area, const Encoding& encoding);
+
+// The values laid out as bytes in memory, by layout, bit order and byte order.
+std::vector<std::uint8_t> Pack(const Levels& levels, const Encoding& encoding);
+
+// How many bytes Pack gives for width x height.
+std::int64_t PackedSize(int width, int height, const Encoding& encoding);
+
+// The reverse of Pack: the values of width x height pixels from bytes of exactly
+// PackedSize; empty Levels when the size is not that.
+Levels Unpack(std::span<const std::uint8_t> bytes, int width, int height, const Encoding& encoding);
+
+// A value drawn as the display shows it: each channel widened; mono set black and
+// unset white (the other way round with invert); grey levels widened (inverted back).
+COLORREF ShownColor(std::uint32_t value, const Encoding& encoding);
+
+}  // namespace formats

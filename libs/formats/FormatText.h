@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "formats/Encoding.h"
+
+namespace formats {
+
+// How the bytes are written.
+struct TextStyle {
+  int valuesPerLine = 16;
+  std::string_view lineEnd = "\n";  // or "\r\n" with --crlf
+};
+
+// The plain C text: the units (PixelFormatFacts::unitBytes each, read little-endian) as
+// "0x" and upper-case hex digits of the unit's width, each followed by ",", joined on a
+// line by one space, valuesPerLine to a line, every line ended by lineEnd.
+std::string CText(std::span<const std::uint8_t> bytes, const Encoding& encoding,
+                  const TextStyle& style);
+
+// The same as a declaration that compiles after #include <stdint.h>:
+// "#define NAME_WIDTH w", "#define NAME_HEIGHT h",
+// "static const TYPE NAME[count] = {", the values indented by two spaces, "};".
+std::string DeclaredText(std::string_view name, int width, int height,
+                         std::span<const std::uint8_t> bytes, const Encoding& encoding,
+                         const TextStyle& style);
+
+// One picture of a header.
+struct HeaderEntry {
+  std::string name;  // a C identifier, made by HeaderName
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+};
+// A header that compiles as C99 and C++17: an include guard, <stdint.h>, each entry as
+// DeclaredText gives it, and a table NAME of {name, width, height, data} in the order
+// given, with NAME_COUNT.
+std::string HeaderText(std::string_view name, std::span<const HeaderEntry> entries,
+                       const Encoding& encoding, const TextStyle& style);
+// The array name for a picture file's name: its stem, each character that cannot stand
+// in an identifier made "_", and "_" in front of a leading digit.
+std::string HeaderName(std::string_view fileName);
+
+// An XBM file of mono rows lsb: "#define NAME_width w", "#define NAME_height h",
+// "static unsigned char NAME_bits[] = {", the bytes, "};".
+std::string XbmText(std::string_view name, int width, int height,
+                    std::span<const std::uint8_t> bytes, const TextStyle& style);
+
+// What a text of this module holds, read back: the bytes of its values (units split by
+// the little-endian rule above), and the size when the text tells it (a declaration's
+// NAME_WIDTH and NAME_HEIGHT, an XBM file's _width and _height).
+struct ReadBytes {
+  std::vector<std::uint8_t> bytes;
+  std::optional<int> width;
+  std::optional<int> height;
+};
+// Why a text is none: "line N: what is wrong".
+struct FormatTextError {
+  std::string text;
+};
+// Reads any of the texts above (plain, declared, header's first array, XBM); comments
+// are skipped. Refuses a text longer than kMaxFormatTextBytes before allocating.
+inline constexpr std::size_t kMaxFormatTextBytes = std::size_t{16} << 20;
+std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
+                                                        const Encoding& encoding);
+
+}  // namespace formats

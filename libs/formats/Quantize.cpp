@@ -1,0 +1,227 @@
+#include "formats/Encode.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+// The values of an area at a format's precision. Mono and the grey formats go through
+// the luminance, then a threshold (mono) or the top bits (grey), dithered or not;
+// colour formats narrow each channel. Each dithering is defined exactly in integer
+// arithmetic, as docs/formats.md writes it, so that every front end gives the same bits.
+
+namespace formats {
+
+namespace {
+
+// The 8 x 8 ordered-dither matrix (Bayer's), 0..63.
+constexpr std::array<std::array<int, 8>, 8> kBayer{{
+    {0, 32, 8, 40, 2, 34, 10, 42},
+    {48, 16, 56, 24, 50, 18, 58, 26},
+    {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22},
+    {3, 35, 11, 43, 1, 33, 9, 41},
+    {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},
+    {63, 31, 55, 23, 61, 29, 53, 21},
+}};
+
+// One share of an error diffusion: the pixel dx to the right and dy down gets
+// error * numerator / denominator, truncated toward zero.
+struct Share {
+  int dx;
+  int dy;
+  int numerator;
+};
+constexpr int kFloydSteinbergDenominator = 16;
+constexpr std::array<Share, 4> kFloydSteinberg{{{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}}};
+constexpr int kAtkinsonDenominator = 8;
+constexpr std::array<Share, 6> kAtkinson{
+    {{1, 0, 1}, {2, 0, 1}, {-1, 1, 1}, {0, 1, 1}, {1, 1, 1}, {0, 2, 1}}};
+
+// How a luminance (with any error added, so possibly outside 0..255) becomes a value of
+// the format, and which luminance that value stands for.
+class Quantizer {
+ public:
+  explicit Quantizer(const Encoding& encoding)
+      : mono_(encoding.format == PixelFormat::kMono),
+        bits_(FactsOf(encoding.format).greyBits),
+        threshold_(encoding.threshold) {}
+
+  // mono: set (1) where darker than the threshold; grey: the top bits.
+  std::uint32_t Value(int luminance) const {
+    if (mono_) return luminance < threshold_ ? 1u : 0u;
+    return static_cast<std::uint32_t>(std::clamp(luminance, 0, 255)) >> (8 - bits_);
+  }
+  // mono: a set pixel is black (0), an unset one white (255); grey: the level widened.
+  int Shown(std::uint32_t value) const {
+    if (mono_) return value != 0 ? 0 : 255;
+    return Widen(value, bits_);
+  }
+  // The ordered dither's value at matrix entry m (0..63). mono: the threshold moved by
+  // 4 m + 2 - 128, so that a flat grey g sets the pixels where 4 m + 2 > g - threshold
+  // + 128; grey: m * step / 64 added, step = 2^(8 - bits), so the top bits round up in
+  // the share of the matrix that the luminance's lower bits make.
+  std::uint32_t OrderedValue(int luminance, int m) const {
+    if (mono_) return luminance < threshold_ + 4 * m + 2 - 128 ? 1u : 0u;
+    const int step = 1 << (8 - bits_);
+    return Value(std::min(luminance + m * step / 64, 255));
+  }
+
+ private:
+  bool mono_;
+  int bits_;
+  int threshold_;
+};
+
+std::vector<int> Luminances(const PictureArea& area) {
+  std::vector<int> luminances;
+  luminances.reserve(static_cast<std::size_t>(area.Width()) *
+                     static_cast<std::size_t>(area.Height()));
+  for (int y = 0; y < area.Height(); ++y) {
+    for (int x = 0; x < area.Width(); ++x) {
+      const COLORREF color = area.ColorAt(x, y);
+      luminances.push_back(Luminance(RedOf(color), GreenOf(color), BlueOf(color)));
+    }
+  }
+  return luminances;
+}
+
+// Error diffusion, left to right on every row, rows from the top: each pixel's error
+// (its luminance plus the shares it received, less what its value stands for) is
+// shared out to its neighbours by shares; shares that fall outside the area are lost.
+template <std::size_t N>
+void Diffuse(Levels& levels, const std::vector<int>& luminances, const Quantizer& quantizer,
+             const std::array<Share, N>& shares, int denominator) {
+  const int width = levels.width;
+  // Errors of the current row and the two below it, with room of 2 on either side.
+  constexpr int kRows = 3;
+  constexpr int kMargin = 2;
+  const std::size_t stride = static_cast<std::size_t>(width) + 2 * kMargin;
+  std::vector<int> errors(stride * kRows, 0);
+  auto errorAt = [&](int x, int dy) -> int& {
+    return errors[static_cast<std::size_t>(dy) * stride + static_cast<std::size_t>(x + kMargin)];
+  };
+  for (int y = 0; y < levels.height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x);
+      const int wanted = luminances[index] + errorAt(x, 0);
+      const std::uint32_t value = quantizer.Value(wanted);
+      levels.values[index] = value;
+      const int error = wanted - quantizer.Shown(value);
+      for (const Share& share : shares) {
+        const int target = x + share.dx;
+        if (target < 0 || target >= width) continue;
+        errorAt(target, share.dy) += error * share.numerator / denominator;
+      }
+    }
+    // The rows move up by one; the new lowest row starts without error.
+    std::rotate(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(stride), errors.end());
+    std::fill(errors.end() - static_cast<std::ptrdiff_t>(stride), errors.end(), 0);
+  }
+}
+
+void QuantizeGrey(Levels& levels, const PictureArea& area, const Encoding& encoding) {
+  const std::vector<int> luminances = Luminances(area);
+  const Quantizer quantizer(encoding);
+  switch (encoding.dither) {
+    case Dither::kNone:
+      for (std::size_t i = 0; i < luminances.size(); ++i) {
+        levels.values[i] = quantizer.Value(luminances[i]);
+      }
+      break;
+    case Dither::kOrdered:
+      for (int y = 0; y < levels.height; ++y) {
+        for (int x = 0; x < levels.width; ++x) {
+          const std::size_t i =
+              static_cast<std::size_t>(y) * static_cast<std::size_t>(levels.width) +
+              static_cast<std::size_t>(x);
+          const int m = kBayer[static_cast<std::size_t>(y % 8)][static_cast<std::size_t>(x % 8)];
+          levels.values[i] = quantizer.OrderedValue(luminances[i], m);
+        }
+      }
+      break;
+    case Dither::kFloydSteinberg:
+      Diffuse(levels, luminances, quantizer, kFloydSteinberg, kFloydSteinbergDenominator);
+      break;
+    case Dither::kAtkinson:
+      Diffuse(levels, luminances, quantizer, kAtkinson, kAtkinsonDenominator);
+      break;
+  }
+}
+
+// A colour's channels narrowed and put where the format keeps them.
+std::uint32_t ColourValue(COLORREF color, const PixelFormatFacts& facts) {
+  const std::uint8_t red = RedOf(color);
+  const std::uint8_t green = GreenOf(color);
+  const std::uint8_t blue = BlueOf(color);
+  if (facts.format == PixelFormat::kRgb666) {
+    // Each channel in the top 6 bits of its byte.
+    return (Narrow(red, 6) << 18) | (Narrow(green, 6) << 10) | (Narrow(blue, 6) << 2);
+  }
+  const std::uint32_t rgb = (Narrow(red, facts.redBits) << (facts.greenBits + facts.blueBits)) |
+                            (Narrow(green, facts.greenBits) << facts.blueBits) |
+                            Narrow(blue, facts.blueBits);
+  if (facts.format == PixelFormat::kArgb8888) return 0xFF000000u | rgb;
+  return rgb;
+}
+
+}  // namespace
+
+Levels Quantize(const PictureArea& area, const Encoding& encoding) {
+  Levels levels;
+  levels.width = std::max(area.Width(), 0);
+  levels.height = std::max(area.Height(), 0);
+  levels.values.assign(
+      static_cast<std::size_t>(levels.width) * static_cast<std::size_t>(levels.height), 0);
+  const PixelFormatFacts& facts = FactsOf(encoding.format);
+  if (facts.greyBits == 0) {
+    std::size_t i = 0;
+    for (int y = 0; y < levels.height; ++y) {
+      for (int x = 0; x < levels.width; ++x)
+        levels.values[i++] = ColourValue(area.ColorAt(x, y), facts);
+    }
+    return levels;
+  }
+  if (encoding.format == PixelFormat::kMono && encoding.set == SetRule::kNonWhite) {
+    std::size_t i = 0;
+    for (int y = 0; y < levels.height; ++y) {
+      for (int x = 0; x < levels.width; ++x) levels.values[i++] = area.ColorAt(x, y) != kWhite;
+    }
+  } else {
+    QuantizeGrey(levels, area, encoding);
+  }
+  if (encoding.invert) {
+    const std::uint32_t top = (1u << facts.greyBits) - 1u;
+    for (std::uint32_t& value : levels.values) value = top - value;
+  }
+  return levels;
+}
+
+COLORREF ShownColor(std::uint32_t value, const Encoding& encoding) {
+  const PixelFormatFacts& facts = FactsOf(encoding.format);
+  if (encoding.format == PixelFormat::kMono) {
+    const bool dark = (value != 0) != encoding.invert;
+    return dark ? MakeColorRef(0, 0, 0) : kWhite;
+  }
+  if (facts.greyBits > 0) {
+    const std::uint32_t top = (1u << facts.greyBits) - 1u;
+    const std::uint8_t grey = Widen(encoding.invert ? top - value : value, facts.greyBits);
+    return MakeColorRef(grey, grey, grey);
+  }
+  if (facts.format == PixelFormat::kRgb666) {
+    return MakeColorRef(Widen((value >> 18) & 0x3Fu, 6), Widen((value >> 10) & 0x3Fu, 6),
+                        Widen((value >> 2) & 0x3Fu, 6));
+  }
+  const int blueShift = 0;
+  const int greenShift = facts.blueBits;
+  const int redShift = facts.blueBits + facts.greenBits;
+  auto channel = [&](int shift, int bits) {
+    return Widen((value >> shift) & ((1u << bits) - 1u), bits);
+  };
+  return MakeColorRef(channel(redShift, facts.redBits), channel(greenShift, facts.greenBits),
+                      channel(blueShift, facts.blueBits));
+}
+
+}  // namespace formats

@@ -1,0 +1,148 @@
+#include "convert/Convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "compose/PaintedArea.h"
+#include "masks/RowMaskEncoder.h"
+#include "rgb565/Rgb565Text.h"
+
+namespace {
+
+constexpr COLORREF kBlack = MakeColorRef(0, 0, 0);
+constexpr COLORREF kDefault = MakeColorRef(0xF0, 0xF0, 0xF0);
+
+formats::ConvertOptions Options(std::vector<std::string> arguments) {
+  auto read = formats::ReadConvertOptions(arguments);
+  if (const auto* error = std::get_if<std::string>(&read)) ADD_FAILURE() << *error;
+  return std::get_if<formats::ConvertOptions>(&read) ? std::get<formats::ConvertOptions>(read)
+                                                     : formats::ConvertOptions{};
+}
+
+DecodedPicture Opaque(int width, int height, COLORREF (*colorAt)(int, int)) {
+  std::vector<COLORREF> colours;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) colours.push_back(colorAt(x, y));
+  }
+  return DecodedPicture(bmp::Bitmap(width, height, width, height, std::move(colours)));
+}
+
+DecodedPicture Translucent(int width, int height) {
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < width * height; ++i) {
+    bytes.insert(bytes.end(),
+                 {static_cast<std::uint8_t>(i * 7), 0xFF, 0x40, static_cast<std::uint8_t>(i * 13)});
+  }
+  return DecodedPicture(*RgbaPicture::FromBytes(width, height, std::move(bytes)));
+}
+
+// Pictures smaller and larger than both tools' areas, near-white and translucent pixels.
+std::vector<DecodedPicture> Pictures() {
+  return {
+      Opaque(3, 2,
+             [](int x, int y) { return (x + y) % 2 ? kWhite : MakeColorRef(0xFF, 0xFF, 0xFE); }),
+      Opaque(40, 200,
+             [](int x, int y) {
+               return MakeColorRef(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y),
+                                   0x80);
+             }),
+      Opaque(200, 30, [](int x, int y) { return x == y ? kBlack : kWhite; }),
+      Translucent(20, 40),
+  };
+}
+
+TEST(ConvertedText, MaskcraftIsTheMaskEncodersText) {
+  for (const DecodedPicture& picture : Pictures()) {
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+      std::string expected;
+      for (const std::string& line : EncodeRowMasks(picture)) expected += line + lineEnd;
+      std::vector<std::string> arguments{"--preset", "maskcraft"};
+      if (lineEnd == "\r\n") arguments.push_back("--crlf");
+      EXPECT_EQ(ConvertedText(picture, Options(arguments), kDefault), expected);
+    }
+  }
+}
+
+TEST(ConvertedText, PanelcastIsTheRgb565Text) {
+  for (const DecodedPicture& picture : Pictures()) {
+    EXPECT_EQ(ConvertedText(picture, Options({"--preset", "panelcast"}), kDefault),
+              Rgb565Text(Compose(picture, 132, 176, kDefault)));
+    EXPECT_EQ(ConvertedText(picture, Options({"--preset", "panelcast", "--background", "102030"}),
+                            kDefault),
+              Rgb565Text(Compose(picture, 132, 176, MakeColorRef(0x10, 0x20, 0x30))));
+  }
+}
+
+// A B C / D E F with A, C, E and F black, the others white: mono 1 0 1 / 0 1 1.
+DecodedPicture Letters() {
+  return Opaque(3, 2, [](int x, int y) { return (y == 0 ? x != 1 : x != 0) ? kBlack : kWhite; });
+}
+
+TEST(ConvertedText, OrientsComposesAndEncodesAsTheOptionsSay) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"--format", "mono"}, "0xA0, 0x60,\n"},
+      // Turned: D A / E B / F C.
+      {{"--rotate", "90"}, "0x40, 0x80, 0xC0,\n"},
+      {{"--flip", "h"}, "0xA0, 0xC0,\n"},
+      // A black background beyond the picture.
+      {{"--size", "4x3", "--background", "000000"}, "0xB0, 0x70, 0xF0,\n"},
+      {{"--size", "2x1"}, "0x80,\n"},
+      {{"--preset", "ssd1306", "--size", "3x2", "--declare", "logo"},
+       "#define logo_WIDTH 3\n#define logo_HEIGHT 2\nstatic const uint8_t logo[3] = {\n"
+       "  0x01, 0x02, 0x03,\n};\n"},
+      {{"--preset", "xbm", "--declare", "dot"},
+       "#define dot_width 3\n#define dot_height 2\nstatic unsigned char dot_bits[] = {\n"
+       "  0x05, 0x06,\n};\n"},
+      {{"--format", "rgb565", "--byte-order", "big", "--binary", "--size", "1x1"},
+       std::string("\x00\x00", 2)},
+      {{"--format", "grey4", "--invert", "--size", "2x1"}, "0xF0,\n"},
+  };
+  for (const auto& [arguments, text] : cases) {
+    EXPECT_EQ(ConvertedText(Letters(), Options(arguments), kDefault), text) << arguments.front();
+  }
+}
+
+TEST(ShownArea, ShowsTheAreaAtTheFormatsPrecision) {
+  const formats::ConvertOptions mono = Options({"--format", "mono", "--invert"});
+  const PaintedArea shown = ShownArea(ConvertedArea(Letters(), mono, kDefault), mono);
+  const std::vector<COLORREF> expected{kBlack, kWhite, kBlack, kWhite, kBlack, kBlack};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(shown.ColorAt(i % 3, i / 3), expected[static_cast<std::size_t>(i)]);
+  const formats::ConvertOptions rgb332 = Options({"--format", "rgb332"});
+  const DecodedPicture grey = Opaque(1, 1, [](int, int) { return MakeColorRef(0x80, 0x80, 0x80); });
+  EXPECT_EQ(ShownArea(ConvertedArea(grey, rgb332, kDefault), rgb332).ColorAt(0, 0),
+            MakeColorRef(146, 146, 170));
+}
+
+TEST(ConvertedHeader, NamesEachPictureOnceInTheOrderGiven) {
+  const DecodedPicture picture = Letters();
+  const std::vector<NamedPicture> pictures{
+      {"icons/a.png", &picture}, {"b.bmp", &picture}, {"more/a.png", &picture}};
+  const std::string header = ConvertedHeader(pictures, Options({"--header", "set"}), kDefault);
+  EXPECT_NE(header.find("static const uint8_t a[2] = {\n  0xA0, 0x60,\n};\n"), std::string::npos);
+  EXPECT_NE(header.find("  {\"a\", 3, 2, a},\n  {\"b\", 3, 2, b},\n  {\"a_2\", 3, 2, a_2},\n"),
+            std::string::npos);
+}
+
+TEST(NeededRegion, IsTheAreaUnlessThePictureTurns) {
+  constexpr long long kWhole = std::numeric_limits<long long>::max();
+  const std::vector<std::pair<std::vector<std::string>, DecodeRegion>> cases{
+      {{"--size", "10x20"}, {10, 20}},
+      {{"--preset", "maskcraft"}, {32, 32}},
+      {{"--preset", "panelcast"}, {132, 176}},
+      {{}, {kWhole, kWhole}},
+      {{"--size", "10x20", "--rotate", "90"}, {kWhole, kWhole}},
+      {{"--size", "10x20", "--flip", "v"}, {kWhole, kWhole}},
+  };
+  for (const auto& [arguments, region] : cases) {
+    const DecodeRegion needed = NeededRegion(Options(arguments));
+    EXPECT_EQ(needed.columns, region.columns);
+    EXPECT_EQ(needed.rows, region.rows);
+  }
+}
+
+}  // namespace

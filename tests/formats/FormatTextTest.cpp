@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "formats/FormatText.h"
+
+namespace formats {
+namespace {
+
+Encoding Of(PixelFormat format) {
+  Encoding encoding;
+  encoding.format = format;
+  return encoding;
+}
+
+const std::vector<std::uint8_t> kBytes{0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00};
+
+TEST(CText, WritesTheUnitsAsALittleEndianProcessorReadsThem) {
+  const TextStyle twoALine{2, "\n"};
+  EXPECT_EQ(CText(kBytes, Of(PixelFormat::kRgb565), twoALine), "0xF800, 0x07E0,\n0x001F,\n");
+  EXPECT_EQ(CText(kBytes, Of(PixelFormat::kRgb888), TextStyle{4, "\r\n"}),
+            "0x00, 0xF8, 0xE0, 0x07,\r\n0x1F, 0x00,\r\n");
+  const std::vector<std::uint8_t> bigArgb{0xFF, 0x10, 0x20, 0x30};
+  EXPECT_EQ(CText(bigArgb, Of(PixelFormat::kArgb8888), {}), "0x302010FF,\n");
+  EXPECT_EQ(CText({}, Of(PixelFormat::kMono), {}), "");
+}
+
+TEST(DeclaredText, DeclaresTheSizeAndTheArray) {
+  const std::vector<std::uint8_t> mono{0xA0, 0x60};
+  EXPECT_EQ(DeclaredText("logo", 3, 2, mono, Of(PixelFormat::kMono), {16, "\r\n"}),
+            "#define logo_WIDTH 3\r\n"
+            "#define logo_HEIGHT 2\r\n"
+            "static const uint8_t logo[2] = {\r\n"
+            "  0xA0, 0x60,\r\n"
+            "};\r\n");
+}
+
+TEST(HeaderText, HoldsEveryPictureAndTheirTable) {
+  const std::vector<HeaderEntry> entries{{"a", 2, 1, {0x34, 0x12, 0x78, 0x56}},
+                                         {"_1b", 1, 1, {0xCD, 0xAB}}};
+  EXPECT_EQ(HeaderText("icons", entries, Of(PixelFormat::kRgb565), {}),
+            "#ifndef ICONS_H\n"
+            "#define ICONS_H\n"
+            "\n"
+            "#include <stdint.h>\n"
+            "\n"
+            "#define a_WIDTH 2\n"
+            "#define a_HEIGHT 1\n"
+            "static const uint16_t a[2] = {\n"
+            "  0x1234, 0x5678,\n"
+            "};\n"
+            "\n"
+            "#define _1b_WIDTH 1\n"
+            "#define _1b_HEIGHT 1\n"
+            "static const uint16_t _1b[1] = {\n"
+            "  0xABCD,\n"
+            "};\n"
+            "\n"
+            "#define icons_COUNT 2\n"
+            "struct icons_entry {\n"
+            "  const char* name;\n"
+            "  int width;\n"
+            "  int height;\n"
+            "  const uint16_t* data;\n"
+            "};\n"
+            "static const struct icons_entry icons[icons_COUNT] = {\n"
+            "  {\"a\", 2, 1, a},\n"
+            "  {\"_1b\", 1, 1, _1b},\n"
+            "};\n"
+            "\n"
+            "#endif\n");
+}
+
+TEST(XbmText, WritesAnXbmFile) {
+  const std::vector<std::uint8_t> bits{0x05, 0x06};
+  EXPECT_EQ(XbmText("dot", 3, 2, bits, {}),
+            "#define dot_width 3\n"
+            "#define dot_height 2\n"
+            "static unsigned char dot_bits[] = {\n"
+            "  0x05, 0x06,\n"
+            "};\n");
+}
+
+TEST(HeaderName, MakesAnIdentifierOfTheFileName) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"icon.png", "icon"}, {"glyphs/0-a.bmp", "_0_a"}, {"C:\\art\\my icon.bmp", "my_icon"},
+      {"a.b.c", "a_b"},     {".hidden", "_hidden"},     {"caf\xC3\xA9.png", "caf__"},
+  };
+  for (const auto& [file, name] : cases) EXPECT_EQ(HeaderName(file), name) << file;
+}
+
+// Every text the writers give reads back to its bytes and size.
+TEST(ReadFormatText, ReadsEveryWrittenTextBack) {
+  const Encoding rgb565 = Of(PixelFormat::kRgb565);
+  const TextStyle crlf{5, "\r\n"};
+  const std::vector<HeaderEntry> entries{{"first", 3, 1, kBytes}, {"second", 1, 1, {1, 2}}};
+  struct Case {
+    std::string text;
+    Encoding encoding;
+    std::optional<int> width, height;
+  };
+  const std::vector<Case> cases{
+      {CText(kBytes, rgb565, crlf), rgb565, std::nullopt, std::nullopt},
+      {DeclaredText("pic", 3, 1, kBytes, rgb565, crlf), rgb565, 3, 1},
+      {HeaderText("set", entries, rgb565, {}), rgb565, 3, 1},
+      {XbmText("x", 3, 1, kBytes, {1, "\r"}), Of(PixelFormat::kMono), 3, 1},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadFormatText(c.text, c.encoding);
+    ASSERT_TRUE(std::holds_alternative<ReadBytes>(read)) << c.text;
+    EXPECT_EQ(std::get<ReadBytes>(read).bytes, kBytes) << c.text;
+    EXPECT_EQ(std::get<ReadBytes>(read).width, c.width) << c.text;
+    EXPECT_EQ(std::get<ReadBytes>(read).height, c.height) << c.text;
+  }
+}
+
+TEST(ReadFormatText, SkipsComments) {
+  const auto read = ReadFormatText("/* a\n comment */ 0x01, // 0x09\n\t0x02 /* 0x03 */,\n",
+                                   Of(PixelFormat::kMono));
+  ASSERT_TRUE(std::holds_alternative<ReadBytes>(read));
+  EXPECT_EQ(std::get<ReadBytes>(read).bytes, (std::vector<std::uint8_t>{1, 2}));
+}
+
+TEST(ReadFormatText, TellsWhatIsWrongAndWhere) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"0x01,\n0xZZ,\n", "line 2: '0xZZ' is no value 0x..."},
+      {"0x01, 12,\n", "line 1: '12' is no value 0x..."},
+      {"0x100,\n", "line 1: 0x100 does not fit 8 bits"},
+      {"static const uint8_t a[1] = {\n0x01,\n", "line 2: the array is not closed by '}'"},
+      {"0x01,\n}", "line 2: '}' without '{'"},
+      {"#define a_WIDTH wide\n", "line 1: 'wide' is no size"},
+      {"#define a_HEIGHT 0\n", "line 1: '0' is no size"},
+  };
+  for (const auto& [text, error] : cases) {
+    const auto read = ReadFormatText(text, Of(PixelFormat::kMono));
+    ASSERT_TRUE(std::holds_alternative<FormatTextError>(read)) << text;
+    EXPECT_EQ(std::get<FormatTextError>(read).text, error);
+  }
+}
+
+TEST(ReadFormatText, RefusesATextPastTheLimit) {
+  const std::string longText(kMaxFormatTextBytes + 1, ' ');
+  EXPECT_TRUE(
+      std::holds_alternative<FormatTextError>(ReadFormatText(longText, Of(PixelFormat::kMono))));
+  const std::string atTheLimit(kMaxFormatTextBytes, ' ');
+  EXPECT_TRUE(
+      std::holds_alternative<ReadBytes>(ReadFormatText(atTheLimit, Of(PixelFormat::kMono))));
+}
+
+}  // namespace
+}  // namespace formats
