@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/CrLf.h"
 #include "formats/FormatText.h"
 
 namespace {
@@ -17,16 +18,6 @@ using formats::ReadBytes;
 
 void Require(bool condition) {
   if (!condition) std::abort();
-}
-
-// Every LF that no CR stands before becomes CR LF: the same lines.
-std::string WithCrLf(std::string_view text) {
-  std::string changed;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) changed += '\r';
-    changed += text[i];
-  }
-  return changed;
 }
 
 bool SameReading(const std::variant<ReadBytes, FormatTextError>& a,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/CrLf.h"
 #include "masks/ReadRowMasks.h"
 #include "shown_text/ShownText.h"
 
@@ -26,16 +27,6 @@ void CheckShape(const ShownPicture& picture) {
   Require(picture.pixels.size() ==
           static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
   for (const std::uint32_t pixel : picture.pixels) Require(pixel <= 0xFFFFFFu);
-}
-
-// Every LF that no CR stands before becomes CR LF: the same lines.
-std::string WithCrLf(std::string_view text) {
-  std::string changed;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) changed += '\r';
-    changed += text[i];
-  }
-  return changed;
 }
 
 bool SameReading(const std::variant<ShownPicture, ShownTextError>& a,
