@@ -1,9 +1,12 @@
 #include "Converter.h"
 
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "bmp/BmpError.h"
 #include "compose/PaintedArea.h"
+#include "convert/Convert.h"
 #include "decode/DecodePicture.h"
 #include "masks/ReportText.h"
 #include "masks/RowMaskEncoder.h"
@@ -39,7 +42,34 @@ ShownPixels Shown(const PictureArea& area) {
   return shown;
 }
 
+// A picture that cannot be converted, in the words of `displaytools convert`.
+std::string PictureFailure(const std::string& name, const PictureError& error) {
+  const RunTimeError failure = PictureLoadError(name, error);
+  return "error " + std::to_string(ToInt(failure.number)) + ": " + failure.text;
+}
+
 Rgb565Answer Created(const PaintedArea& area) { return {Rgb565Text(area), 0, {}, Shown(area)}; }
+
+// The options read and the picture decoded for them, or the one line of what failed.
+struct ConvertInput {
+  formats::ConvertOptions options;
+  DecodedPicture picture;
+};
+
+std::variant<ConvertInput, std::string> ReadConvertInput(std::span<const std::uint8_t> file,
+                                                         const OtherFormatDecoder* browser,
+                                                         const std::vector<std::string>& arguments,
+                                                         const std::string& name) {
+  auto read = formats::ReadConvertOptions(arguments);
+  if (auto* usage = std::get_if<std::string>(&read)) return std::move(*usage);
+  auto& options = std::get<formats::ConvertOptions>(read);
+  const DecodeRegion region = NeededRegion(options);
+  auto decoded = DecodePictureBytes(file, bmp::Region{region.columns, region.rows}, browser);
+  if (const auto* error = std::get_if<PictureError>(&decoded)) {
+    return PictureFailure(name, *error);
+  }
+  return ConvertInput{std::move(options), std::move(std::get<DecodedPicture>(decoded))};
+}
 
 }  // namespace
 
@@ -65,4 +95,23 @@ Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder
 
 Rgb565Answer Rgb565OfBackground(COLORREF background) {
   return Created(Compose(DecodedPicture(), kDisplayWidth, kDisplayHeight, background));
+}
+
+ConvertAnswer Convert(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
+                      const std::vector<std::string>& arguments, const std::string& name,
+                      COLORREF defaultBackground) {
+  auto input = ReadConvertInput(file, browser, arguments, name);
+  if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
+  const auto& [options, picture] = std::get<ConvertInput>(input);
+  return {ConvertedText(picture, options, defaultBackground), {}};
+}
+
+ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
+                                    const OtherFormatDecoder* browser,
+                                    const std::vector<std::string>& arguments,
+                                    const std::string& name, COLORREF defaultBackground) {
+  auto input = ReadConvertInput(file, browser, arguments, name);
+  if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
+  const auto& [options, picture] = std::get<ConvertInput>(input);
+  return {Shown(ShownArea(ConvertedArea(picture, options, defaultBackground), options)), {}};
 }
