@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the pictures and icons of maskcraft and panelcast and writes them as
-BMP, ICO, PNG and raw resource files. Standard library only, no randomness: the same
+"""Draws the pictures and icons of maskcraft and panelcast, and the drawings of
+docs/formats.md, and writes them as BMP, ICO, PNG and raw resource files. Standard library only, no randomness: the same
 bytes come out on every run, so the committed files only change when a drawing
 changes.
 
@@ -647,6 +647,194 @@ class Sunflower:
 
 
 # ---------------------------------------------------------------------------
+# The drawings of docs/formats.md: where each pixel's bits go. A cell is one bit
+# (or, in a picture, one pixel); the number in it is the pixel it belongs to, or in
+# the byte-order drawings the bit of the value it holds. The rules are written here
+# apart from the C++ engine, from docs/formats.md's text.
+
+DOC_IMAGES = ROOT / "docs" / "images"
+CELL = 20
+GAP = 6
+MARGIN = 10
+INK = (0x20, 0x20, 0x20)
+FAINT = (0x90, 0x90, 0x90)
+PAPER = (0xFF, 0xFF, 0xFF)
+PADDING = (0xE4, 0xE4, 0xE4)
+# Light colours told apart easily, one for each pixel number in turn.
+PIXEL_COLOURS = [
+    (0xF4, 0xA5, 0xA5), (0xA5, 0xD8, 0xF4), (0xB8, 0xE9, 0xA0), (0xF7, 0xD7, 0x8A),
+    (0xD2, 0xB4, 0xF0), (0x9E, 0xE6, 0xD6), (0xF5, 0xBF, 0xE0), (0xD9, 0xD9, 0x9A),
+]
+CHANNEL_COLOURS = {"r": (0xF2, 0x9B, 0x9B), "g": (0x9F, 0xDB, 0x96), "b": (0x9D, 0xC1, 0xF2),
+                   "a": (0xF3, 0xD3, 0x8C), "y": (0xC8, 0xC8, 0xC8), "-": PAPER}
+
+# Digits of 3 x 5 dots, drawn twice as large.
+DIGITS = {
+    "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
+    "2": ["111", "001", "111", "100", "111"], "3": ["111", "001", "111", "001", "111"],
+    "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "111", "001", "111"],
+    "6": ["111", "100", "111", "101", "111"], "7": ["111", "001", "010", "010", "010"],
+    "8": ["111", "101", "111", "101", "111"], "9": ["111", "101", "111", "001", "111"],
+}
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.rows = [[PAPER] * width for _ in range(height)]
+
+    def box(self, left, top, width, height, fill, edge=INK):
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                on_edge = y in (top, top + height - 1) or x in (left, left + width - 1)
+                self.rows[y][x] = edge if on_edge else fill
+
+    def number(self, value, centre_x, centre_y, colour=INK):
+        text = str(value)
+        width = len(text) * 8 - 2
+        left, top = centre_x - width // 2, centre_y - 5
+        for i, digit in enumerate(text):
+            for dy, line in enumerate(DIGITS[digit]):
+                for dx, dot in enumerate(line):
+                    if dot == "1":
+                        for sy in range(2):
+                            for sx in range(2):
+                                self.rows[top + dy * 2 + sy][left + i * 8 + dx * 2 + sx] = colour
+
+
+def layout_bytes(width, height, bits, layout, order):
+    """The packed bytes of a width x height picture: for each byte, its eight bits from
+    the highest down, each the number of the pixel it holds (row after row), or None."""
+    per_byte = 8 // bits
+    if layout == "pages":
+        pages = (height + per_byte - 1) // per_byte
+        out = [[None] * 8 for _ in range(pages * width)]
+        for y in range(height):
+            for x in range(width):
+                shift = (y % per_byte) * bits
+                for b in range(bits):
+                    out[(y // per_byte) * width + x][7 - shift - b] = y * width + x
+        return out
+    lines, length = (height, width) if layout == "rows" else (width, height)
+    line_bytes = (length * bits + 7) // 8
+    out = [[None] * 8 for _ in range(lines * line_bytes)]
+    for line in range(lines):
+        for k in range(length):
+            pixel = line * width + k if layout == "rows" else k * width + line
+            position = k * bits
+            within = position % 8
+            shift = 8 - bits - within if order == "msb" else within
+            for b in range(bits):
+                out[line * line_bytes + position // 8][7 - shift - b] = pixel
+    return out
+
+
+def layout_diagram(width, height, bits, layout, order):
+    """The picture's pixels numbered, and beside it the bytes in memory order, each
+    numbered at its left, the highest bit first; grey bits hold no pixel (zero)."""
+    packed = layout_bytes(width, height, bits, layout, order)
+    picture_w, picture_h = width * CELL, height * CELL
+    bytes_left = MARGIN + picture_w + 3 * CELL
+    bytes_h = len(packed) * (CELL + GAP) - GAP
+    canvas = Canvas(bytes_left + 8 * CELL + MARGIN, 2 * MARGIN + max(picture_h, bytes_h))
+    for y in range(height):
+        for x in range(width):
+            pixel = y * width + x
+            left, top = MARGIN + x * CELL, MARGIN + y * CELL
+            canvas.box(left, top, CELL + 1, CELL + 1, PIXEL_COLOURS[pixel % len(PIXEL_COLOURS)])
+            canvas.number(pixel, left + CELL // 2 + 1, top + CELL // 2 + 1)
+    for index, bits_of_byte in enumerate(packed):
+        top = MARGIN + index * (CELL + GAP)
+        canvas.number(index, bytes_left - CELL, top + CELL // 2 + 1, FAINT)
+        for i, pixel in enumerate(bits_of_byte):
+            fill = PADDING if pixel is None else PIXEL_COLOURS[pixel % len(PIXEL_COLOURS)]
+            canvas.box(bytes_left + i * CELL, top, CELL + 1, CELL + 1, fill)
+        # One number for each run of bits of one pixel, in the run's middle.
+        i = 0
+        while i < 8:
+            j = i
+            while j < 8 and bits_of_byte[j] == bits_of_byte[i]:
+                j += 1
+            if bits_of_byte[i] is not None:
+                centre = bytes_left + (i + j) * CELL // 2 + 1
+                canvas.number(bits_of_byte[i], centre, top + CELL // 2 + 1)
+            i = j
+    return canvas.rows
+
+
+# Each format's value from its highest bit down: the channel of every bit.
+FORMAT_BITS = [
+    ("mono", "y"), ("grey2", "yy"), ("grey4", "y" * 4), ("grey8", "y" * 8),
+    ("rgb332", "rrrgggbb"), ("rgb444", "----" + "rrrrggggbbbb"),
+    ("rgb565", "rrrrrgggggg" + "bbbbb"), ("rgb666", "rrrrrr--gggggg--bbbbbb--"),
+    ("rgb888", "r" * 8 + "g" * 8 + "b" * 8), ("argb8888", "a" * 8 + "r" * 8 + "g" * 8 + "b" * 8),
+]
+
+
+def format_values_diagram():
+    """One line a format, in the order of --format: the value's bits, the highest at the
+    left, coloured by channel (grey: luminance, white: always zero), right-aligned so that
+    bit 0 stands in one column; the bits a pixel takes at the left."""
+    label_w = 3 * CELL
+    canvas = Canvas(2 * MARGIN + label_w + 32 * CELL, 2 * MARGIN + len(FORMAT_BITS) * (CELL + GAP))
+    for line, (_, channels) in enumerate(FORMAT_BITS):
+        top = MARGIN + line * (CELL + GAP)
+        canvas.number(len(channels), MARGIN + label_w // 2, top + CELL // 2 + 1, FAINT)
+        left = MARGIN + label_w + (32 - len(channels)) * CELL
+        for i, channel in enumerate(channels):
+            canvas.box(left + i * CELL, top, CELL + 1, CELL + 1, CHANNEL_COLOURS[channel])
+            bit = len(channels) - 1 - i
+            canvas.number(bit, left + i * CELL + CELL // 2 + 1, top + CELL // 2 + 1)
+    return canvas.rows
+
+
+def byte_order_diagram(channels):
+    """One pixel's value in memory: the upper line little-endian, the lower big-endian;
+    each byte's bits from the highest down, numbered by the bit of the value they hold."""
+    units = len(channels) // 8
+    canvas = Canvas(2 * MARGIN + units * (8 * CELL + GAP), 2 * MARGIN + 2 * CELL + 2 * GAP + CELL)
+    for line, order in enumerate(("little", "big")):
+        top = MARGIN + line * (CELL + 2 * GAP + CELL // 2)
+        for place in range(units):
+            byte = place if order == "little" else units - 1 - place
+            left = MARGIN + place * (8 * CELL + GAP)
+            for i in range(8):
+                bit = byte * 8 + 7 - i
+                channel = channels[len(channels) - 1 - bit]
+                canvas.box(left + i * CELL, top, CELL + 1, CELL + 1, CHANNEL_COLOURS[channel])
+                canvas.number(bit, left + i * CELL + CELL // 2 + 1, top + CELL // 2 + 1)
+    return canvas.rows
+
+
+# The drawings, by file name: (what to draw, its arguments).
+LAYOUT_DIAGRAMS = {
+    "mono-rows-msb": (10, 2, 1, "rows", "msb"),
+    "mono-rows-lsb": (10, 2, 1, "rows", "lsb"),
+    "mono-columns-msb": (2, 10, 1, "columns", "msb"),
+    "mono-columns-lsb": (2, 10, 1, "columns", "lsb"),
+    "mono-pages": (3, 10, 1, "pages", "msb"),
+    "grey2-rows-msb": (5, 1, 2, "rows", "msb"),
+    "grey2-rows-lsb": (5, 1, 2, "rows", "lsb"),
+    "grey4-rows-msb": (3, 1, 4, "rows", "msb"),
+    "grey2-pages": (2, 5, 2, "pages", "msb"),
+    "grey4-pages": (2, 3, 4, "pages", "msb"),
+}
+BYTE_ORDER_DIAGRAMS = {
+    "rgb565-byte-order": "rrrrrgggggg" + "bbbbb",
+    "rgb888-byte-order": "r" * 8 + "g" * 8 + "b" * 8,
+    "argb8888-byte-order": "a" * 8 + "r" * 8 + "g" * 8 + "b" * 8,
+}
+
+
+def write_format_diagrams():
+    DOC_IMAGES.mkdir(parents=True, exist_ok=True)
+    write(DOC_IMAGES / "formats-values.png", png_file(format_values_diagram()))
+    for name, arguments in LAYOUT_DIAGRAMS.items():
+        write(DOC_IMAGES / f"formats-{name}.png", png_file(layout_diagram(*arguments)))
+    for name, channels in BYTE_ORDER_DIAGRAMS.items():
+        write(DOC_IMAGES / f"formats-{name}.png", png_file(byte_order_diagram(channels)))
+
+
+# ---------------------------------------------------------------------------
 
 
 def to_rgb(picture, palette, transparent=(255, 214, 228)):
@@ -693,6 +881,8 @@ def main():
 
     sunflower = Sunflower().render()
     write(PANELCAST_RESOURCES / "sun_flower.bmp", bmp_24bit(sunflower))
+
+    write_format_diagrams()
 
     if arguments.preview:
         folder = arguments.preview

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct PackCase {
   std::vector<std::uint32_t> values;  // row after row
   std::vector<std::uint8_t> bytes;
 };
+void PrintTo(const PackCase& c, std::ostream* out) { *out << c.name; }
 
 Encoding Small(PixelFormat format, Layout layout, BitOrder order) {
   Encoding encoding;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct ColourCase {
   COLORREF color;
   std::uint32_t value;
 };
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr COLORREF kSample = MakeColorRef(0x12, 0x34, 0x56);
 constexpr COLORREF kNearWhite = MakeColorRef(0xFF, 0xFF, 0xFE);
@@ -90,6 +92,7 @@ struct DitherCase {
   std::uint8_t grey;
   std::vector<std::uint32_t> values;
 };
+void PrintTo(const DitherCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<DitherCase> kDitherCases{
     // Errors 100, -112 (shares 43, 31, 6 and -49, -21, -35, -7), 51; then the second
@@ -148,6 +151,7 @@ struct ShownCase {
   std::uint32_t value;
   COLORREF shown;
 };
+void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<ShownCase> kShownCases{
     {"MonoSet", Of(kMono), 1, MakeColorRef(0, 0, 0)},
