@@ -215,7 +215,7 @@ val ToVal(const formats::ConvertOptions& options) {
 }
 
 val ConvertOptionsOf(const val& arguments) {
-  auto read = formats::ReadConvertOptions(Arguments(arguments));
+  auto read = ReadOptions(Arguments(arguments));
   if (const auto* usage = std::get_if<std::string>(&read)) {
     val object = val::object();
     object.set("error", *usage);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/ColorRef.h"
@@ -48,8 +49,12 @@ Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder
 Rgb565Answer Rgb565OfBackground(COLORREF background);
 
 // "Any display": the options as the command line writes them ("--format", "mono", ...),
-// read by the one parser of `displaytools convert`, for the file called name, over
-// defaultBackground unless they name another.
+// read by the one parser of `displaytools convert`; a usage error as its line.
+std::variant<formats::ConvertOptions, std::string> ReadOptions(
+    const std::vector<std::string>& arguments);
+
+// The file called name converted with those options, over defaultBackground unless they
+// name another.
 struct ConvertAnswer {
   std::string text;   // what `displaytools convert` writes: the text, or the bytes with
                       // --binary; empty on failure
