@@ -5,7 +5,7 @@
 #include "common/Quoted.h"
 
 std::optional<Failure> CheckFile(const QString& file, const std::string& expected,
-                                 const std::vector<TextPart>& parts) {
+                                 const std::vector<TextPart>& parts, CheckedAs as) {
   const std::string name = Quoted(file.toStdString());
   const auto actual = ReadInputFile(file);
   if (const auto* fault = std::get_if<InputFileFault>(&actual)) {
@@ -21,7 +21,12 @@ std::optional<Failure> CheckFile(const QString& file, const std::string& expecte
   } else {
     text += "the pictures give";
   }
-  text += ": the first difference is at " + Where(*difference);
+  text += ": the first difference is at ";
+  if (as == CheckedAs::kBytes) {
+    text.append("byte ").append(std::to_string(difference->offset + 1));
+  } else {
+    text += Where(*difference);
+  }
   if (parts.size() > 1) {
     const TextPart* in = &parts.front();
     for (const TextPart& part : parts) {

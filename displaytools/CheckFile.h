@@ -14,7 +14,13 @@ struct TextPart {
   QString picture;
 };
 
+// How the place of a difference is told: by line and column in a text, by the byte's
+// offset in raw bytes, which have no lines.
+enum class CheckedAs { kText, kBytes };
+
 // --check: nothing when file holds exactly expected; else the failure that says where
-// the first difference is, and in which part when there are several.
+// the first difference is, and in which part when there are several (none named when
+// parts is empty).
 std::optional<Failure> CheckFile(const QString& file, const std::string& expected,
-                                 const std::vector<TextPart>& parts);
+                                 const std::vector<TextPart>& parts,
+                                 CheckedAs as = CheckedAs::kText);

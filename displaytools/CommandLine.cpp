@@ -4,10 +4,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "CommandOutput.h"
 #include "Declaration.h"
+#include "EngineOptions.h"
+#include "common/PathText.h"
+#include "formats/FormatText.h"
 #include "qtbridge/ColorBridge.h"
+#include "qtbridge/FilePath.h"
 #include "rgb565/DefaultBackground.h"
 
 namespace {
@@ -15,6 +20,7 @@ namespace {
 const QString kMasks = QStringLiteral("masks");
 const QString kRgb565 = QStringLiteral("rgb565");
 const QString kShow = QStringLiteral("show");
+const QString kConvert = QStringLiteral("convert");
 
 const QCommandLineOption kHelp({"h", "help"}, "Shows this help.");
 const QCommandLineOption kVersion({"v", "version"}, "Shows the version.");
@@ -55,6 +61,13 @@ const QCommandLineOption kScale("scale",
                                 "Draws each pixel as N x N pixels, without smoothing; "
                                 "1 to 64, default 1.",
                                 "N");
+const QCommandLineOption kConvertCheck(
+    "check",
+    "Writes nothing: compares FILE with what the command would write, and fails with the "
+    "place of the first difference.",
+    "FILE");
+const QCommandLineOption kListPresets("list-presets",
+                                      "Shows every --preset with the options it stands for.");
 const QCommandLineOption kVerbose(
     "verbose",
     "Lets the picture readers' own messages (libpng's complaints, Qt's warnings) through to "
@@ -71,8 +84,13 @@ const char* const kGeneralDescription =
     "         [--verbose]\n"
     "  rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME] [--verbose]\n"
     "      the RGB565 values of a 132 x 176 display area showing the picture\n"
-    "  show TEXT|- -o PICTURE [--scale N]\n"
-    "      the picture that a text of masks or rgb565 encodes\n"
+    "  convert PICTURE... [-o OUTPUT] [--format FORMAT] [--layout LAYOUT] [--size WxH]\n"
+    "          [--preset NAME] [--binary] [--declare NAME | --header NAME] [...]\n"
+    "  convert PICTURE... --check FILE [options]\n"
+    "  convert --list-presets\n"
+    "      each picture's area in any display's pixel format and layout\n"
+    "  show TEXT|- -o PICTURE [--scale N] [--format FORMAT [options] [--size WxH]]\n"
+    "      the picture that a text of masks or rgb565, or of convert, encodes\n"
     "\n"
     "'displaytools COMMAND --help' tells more about a command.\n"
     "Exit status: 0 done; 1 failed, with one line \"displaytools: ...\" on standard\n"
@@ -101,7 +119,27 @@ const char* const kShowDescription =
     "is drawn as its 132 x 176 area, each channel widened to 8 bits. Lines may end in\n"
     "LF, CR LF or CR. The values decide: a row whose drawing says otherwise gets one\n"
     "warning line. A text that is neither is refused, naming the line, and nothing\n"
-    "is written.";
+    "is written.\n"
+    "\n"
+    "With --format or --preset, TEXT is what convert wrote with the same options: plain\n"
+    "C text, a declaration, a header's first array, an XBM file, or with --binary the\n"
+    "raw bytes. The size comes from --size, or from the text's NAME_WIDTH and\n"
+    "NAME_HEIGHT (an XBM file's _width and _height). Each value is drawn as the display\n"
+    "shows it: mono set black, grey levels and colour channels widened to 8 bits.";
+
+const char* const kConvertDescription =
+    "Writes each PICTURE's area in a display's format: the picture (turned by --rotate,\n"
+    "then --flip) drawn unscaled at the top-left corner of a WxH area over the\n"
+    "background, each pixel of the area encoded by --format and laid out by --layout,\n"
+    "--bit-order and --byte-order. The output is C text (0x.. values, 16 a line), a\n"
+    "declaration (--declare), one header for every PICTURE (--header) or the raw bytes\n"
+    "(--binary). The options apply in the order given, so that options after --preset\n"
+    "override it.\n"
+    "\n"
+    "Several PICTUREs without --header give each picture's text after a comment line\n"
+    "\"// PICTURE\", one after another; with --binary their bytes one after another, with\n"
+    "nothing between. Every PICTURE is read before OUTPUT is opened: when one cannot be\n"
+    "read, nothing is written. docs/formats.md draws where each pixel's bits go.";
 
 const char* const kRgb565Description =
     "Writes what panelcast's \"Create\" writes after \"LoadBMP\" of PICTURE: the picture\n"
@@ -126,9 +164,11 @@ QString VersionText() {
 QString FindCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion, kDeclare,
-                     kCheck, kVerbose, kScale});
+                     kCheck, kVerbose, kScale, kListPresets});
   parser.addPositionalArgument("COMMAND", "");
-  parser.parse(arguments);
+  const auto split = SplitEngineOptions(arguments);
+  const auto* rest = std::get_if<SplitArguments>(&split);
+  parser.parse(rest ? rest->rest : arguments);
   return parser.positionalArguments().value(0);
 }
 
@@ -198,12 +238,74 @@ std::variant<QColor, UsageError> BackgroundOf(const QCommandLineParser& parser) 
   return QColor(static_cast<QRgb>(value.toUInt(nullptr, 16)));
 }
 
+// The engine words its faults as a sentence without the full stop the other lines have.
+UsageError EngineError(const std::string& text) {
+  return UsageError{QString::fromStdString(text) + u'.'};
+}
+
+// show's encoding: the engine's options, of which --format or --preset is one.
+std::variant<formats::ConvertOptions, UsageError> FormatOfShow(
+    const std::vector<std::string>& options) {
+  const bool named = std::any_of(options.begin(), options.end(), [](const std::string& option) {
+    return option == "--format" || option == "--preset";
+  });
+  if (!named) {
+    return UsageError{"show reads " + QString::fromStdString(options.front()) +
+                      " only with --format or --preset."};
+  }
+  auto read = formats::ReadConvertOptions(options);
+  if (const auto* error = std::get_if<std::string>(&read)) return EngineError(*error);
+  return std::get<formats::ConvertOptions>(read);
+}
+
+// --declare and --header name what the compiler sees, as do the header's arrays, named
+// for the pictures' files: each must be a name a declaration can take, and no two alike.
+std::optional<UsageError> CheckConvertNames(const ConvertJob& job) {
+  const formats::ConvertOptions& options = job.options;
+  if (!options.declare.empty()) {
+    if (job.pictures.size() > 1) {
+      return UsageError{"--declare takes one PICTURE a call; --header NAME takes several."};
+    }
+    if (auto why = WhyNotDeclarable(QString::fromStdString(options.declare)))
+      return UsageError{*why};
+  }
+  if (options.output == formats::Output::kRgb565Stream && job.pictures.size() > 1) {
+    return UsageError{"The panelcast preset takes one PICTURE a call."};
+  }
+  if (options.header.empty()) return std::nullopt;
+  const QString header = QString::fromStdString(options.header);
+  if (auto why = WhyNotDeclarable(header)) {
+    return UsageError{why->replace(QStringLiteral("--declare"), QStringLiteral("--header"))};
+  }
+  // The table, its count, its entries' type and the include guard stand beside the arrays.
+  QStringList taken = {header, header + QStringLiteral("_COUNT"), header + QStringLiteral("_entry"),
+                       header.toUpper() + QStringLiteral("_H")};
+  QStringList takenBy(taken.size(), QStringLiteral("--header"));
+  for (const QString& picture : job.pictures) {
+    const QString name =
+        QString::fromStdString(formats::HeaderName(PathText(ToFilePath(picture).filename())));
+    if (auto why = WhyNotDeclarable(name)) {
+      return UsageError{"The header's array for '" + picture + "' would be '" + name +
+                        "', which no declaration can take."};
+    }
+    for (const QString& array : {name, name + "_WIDTH", name + "_HEIGHT"}) {
+      if (const qsizetype at = taken.indexOf(array); at >= 0) {
+        return UsageError{"The header's name '" + array + "' for '" + picture + "' is taken by '" +
+                          takenBy.at(at) + "'."};
+      }
+      taken += array;
+      takenBy += picture;
+    }
+  }
+  return std::nullopt;
+}
+
 Invocation ReadWithoutCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(kGeneralDescription);
   parser.addOptions({kHelp, kVersion});
-  parser.addPositionalArgument("COMMAND", "masks, rgb565 or show, with its files and options.",
-                               "COMMAND ...");
+  parser.addPositionalArgument(
+      "COMMAND", "masks, rgb565, convert or show, with its files and options.", "COMMAND ...");
   if (!parser.parse(arguments)) return UsageError{parser.errorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
   return UsageError{"No COMMAND given."};
@@ -262,15 +364,28 @@ Invocation ReadRgb565(const QStringList& arguments) {
 }
 
 Invocation ReadShow(const QStringList& arguments) {
+  const auto split = SplitEngineOptions(arguments);
+  if (const auto* error = std::get_if<UsageError>(&split)) return *error;
+  const SplitArguments& engine = std::get<SplitArguments>(split);
   QCommandLineParser parser;
   parser.setApplicationDescription(kShowDescription);
   parser.addOptions({kShowOutput, kScale, kHelp, kVersion});
+  parser.addOptions(EngineOptionsForHelp());
   parser.addPositionalArgument(kShow, "The command.", kShow);
-  parser.addPositionalArgument("TEXT", "A text that masks or rgb565 wrote; \"-\": standard input.");
-  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  parser.addPositionalArgument(
+      "TEXT", "A text that masks, rgb565 or convert wrote; \"-\": standard input.");
+  if (!parser.parse(engine.rest)) return UsageError{parser.errorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
 
   ShowJob job;
+  if (!engine.engine.empty()) {
+    auto format = FormatOfShow(engine.engine);
+    if (const auto* error = std::get_if<UsageError>(&format)) return *error;
+    job.format = std::get<formats::ConvertOptions>(format);
+    if (job.format->output == formats::Output::kBinary && !job.format->width) {
+      return UsageError{"show reads --binary bytes only with --size WxH."};
+    }
+  }
   const QStringList texts = parser.positionalArguments().mid(1);
   if (texts.isEmpty()) return UsageError{"No TEXT given."};
   if (texts.size() > 1) return UsageError{"show takes one TEXT a call."};
@@ -291,6 +406,43 @@ Invocation ReadShow(const QStringList& arguments) {
   return job;
 }
 
+Invocation ReadConvert(const QStringList& arguments) {
+  const auto split = SplitEngineOptions(arguments);
+  if (const auto* error = std::get_if<UsageError>(&split)) return *error;
+  const SplitArguments& engine = std::get<SplitArguments>(split);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kConvertDescription);
+  parser.addOptions({kMasksOutput, kConvertCheck, kListPresets, kVerbose, kHelp, kVersion});
+  parser.addOptions(EngineOptionsForHelp());
+  parser.addPositionalArgument(kConvert, "The command.", kConvert);
+  parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
+  if (!parser.parse(engine.rest)) return UsageError{parser.errorText()};
+  if (auto shown = HelpOrVersion(parser)) return *shown;
+  if (parser.isSet(kListPresets)) return ShowText{PresetList()};
+
+  ConvertJob job;
+  job.pictures = parser.positionalArguments().mid(1);
+  if (auto error = CheckPictures(job.pictures)) return *error;
+  const auto output = OutputOf(parser, CommandOutput::kStandardOutput);
+  if (const auto* error = std::get_if<UsageError>(&output)) return *error;
+  job.output = std::get<QString>(output);
+  if (parser.values(kConvertCheck).size() > 1)
+    return UsageError{"--check is given more than once."};
+  job.check = parser.value(kConvertCheck);
+  if (parser.isSet(kConvertCheck) && job.check.isEmpty()) {
+    return UsageError{"The --check FILE path is empty."};
+  }
+  if (parser.isSet(kConvertCheck) && parser.isSet(QStringLiteral("output"))) {
+    return UsageError{"--check writes nothing: leave out -o."};
+  }
+  job.verbose = parser.isSet(kVerbose);
+  auto options = formats::ReadConvertOptions(engine.engine);
+  if (const auto* error = std::get_if<std::string>(&options)) return EngineError(*error);
+  job.options = std::get<formats::ConvertOptions>(options);
+  if (auto error = CheckConvertNames(job)) return *error;
+  return job;
+}
+
 }  // namespace
 
 Invocation CommandLine::Read(const QStringList& arguments) {
@@ -299,6 +451,7 @@ Invocation CommandLine::Read(const QStringList& arguments) {
   if (command == kMasks) return ReadMasks(arguments);
   if (command == kRgb565) return ReadRgb565(arguments);
   if (command == kShow) return ReadShow(arguments);
+  if (command == kConvert) return ReadConvert(arguments);
   return UsageError{"Unknown COMMAND '" + command + "'."};
 }
 
@@ -310,7 +463,11 @@ QString CommandLine::ShortUsage() {
       "                    [--declare NAME] [--verbose]\n"
       "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
       "                    [--verbose]\n"
-      "       displaytools show TEXT|- -o PICTURE [--scale N]\n"
+      "       displaytools convert PICTURE... [-o OUTPUT | --check FILE] [--preset NAME]\n"
+      "                    [--format FORMAT] [--layout LAYOUT] [--size WxH] [--binary]\n"
+      "                    [--declare NAME | --header NAME] [--verbose] [...]\n"
+      "       displaytools convert --list-presets\n"
+      "       displaytools show TEXT|- -o PICTURE [--scale N] [--format FORMAT [...]]\n"
       "       displaytools [COMMAND] -h | --help | -v | --version\n"
       "Try 'displaytools --help' for more.\n");
 }

@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
+
+#include "formats/ConvertOptions.h"
 
 // What a command line asks for, once it has been read.
 
@@ -28,11 +31,23 @@ struct Rgb565Job {
   QString check;
 };
 
+// "convert": each picture's area in any display's format, as the engine's options say.
+struct ConvertJob {
+  QStringList pictures;  // as given, which is how comment lines and messages name them
+  QString output;        // a path, or "-" for standard output
+  formats::ConvertOptions options;
+  bool verbose = false;
+  QString check;  // --check FILE: compare with FILE instead of writing
+};
+
 // "show": the picture a text of the tools encodes.
 struct ShowJob {
   QString text;    // the text file, "-" standard input
   QString output;  // the picture file to write, its kind by its extension
   int scale = 1;   // each pixel drawn as scale x scale
+  // With --format or --preset: the text (or, with --binary, the bytes) of convert in
+  // that encoding; without, one of the texts of masks and rgb565.
+  std::optional<formats::ConvertOptions> format;
 };
 
 // Help or version: text for standard output, and done.
@@ -45,4 +60,4 @@ struct UsageError {
   QString message;
 };
 
-using Invocation = std::variant<MasksJob, Rgb565Job, ShowJob, ShowText, UsageError>;
+using Invocation = std::variant<MasksJob, Rgb565Job, ConvertJob, ShowJob, ShowText, UsageError>;

@@ -10,7 +10,10 @@
 #include "CommandOutput.h"
 #include "InputFile.h"
 #include "OutputOverInput.h"
+#include "common/ColorRef.h"
 #include "common/Quoted.h"
+#include "formats/Encode.h"
+#include "formats/FormatText.h"
 #include "shown_text/ShownText.h"
 
 namespace {
@@ -30,12 +33,83 @@ QImage Drawn(const ShownPicture& picture) {
 
 }  // namespace
 
+std::variant<QImage, Failure> ShowCommand::ToolText(const std::string& text) const {
+  const std::string textName = TextInput(job_.text).NameInMessages();
+  const auto read = ReadShownText(text);
+  if (const auto* error = std::get_if<ShownTextError>(&read)) {
+    return Failure::Because(textName + ": " + error->text);
+  }
+  const ShownPicture& picture = std::get<ShownPicture>(read);
+  for (const std::string& warning : picture.warnings) {
+    std::fputs(("displaytools: " + textName + ": " + warning + "\n").c_str(), stderr);
+  }
+  return Drawn(picture);
+}
+
+std::variant<QImage, Failure> ShowCommand::FormatText(const std::string& text) const {
+  const formats::ConvertOptions& options = *job_.format;
+  const std::string textName = TextInput(job_.text).NameInMessages();
+  formats::ReadBytes read;
+  if (options.output == formats::Output::kBinary) {
+    read.bytes.assign(text.begin(), text.end());
+  } else {
+    auto fromText = formats::ReadFormatText(text, options.encoding);
+    if (const auto* error = std::get_if<formats::FormatTextError>(&fromText)) {
+      return Failure::Because(textName + ": " + error->text);
+    }
+    read = std::move(std::get<formats::ReadBytes>(fromText));
+  }
+  // --size wins over what the text tells.
+  const std::optional<int> width = options.width ? options.width : read.width;
+  const std::optional<int> height = options.height ? options.height : read.height;
+  if (!width || !height) {
+    return Failure::Because(textName + " does not tell its size: give --size WxH");
+  }
+  const std::int64_t wanted = formats::PackedSize(*width, *height, options.encoding);
+  if (static_cast<std::int64_t>(read.bytes.size()) != wanted) {
+    std::string why = textName;
+    why.append(" holds ").append(std::to_string(read.bytes.size())).append(" bytes, where ");
+    why.append(std::to_string(*width)).append(" x ").append(std::to_string(*height));
+    why.append(" pixels take ").append(std::to_string(wanted));
+    return Failure::Because(why);
+  }
+  const formats::Levels levels = formats::Unpack(read.bytes, *width, *height, options.encoding);
+  QImage image(*width, *height, QImage::Format_RGB32);
+  for (int y = 0; y < *height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < *width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(*width) +
+                             static_cast<std::size_t>(x);
+      const COLORREF shown = formats::ShownColor(levels.values[at], options.encoding);
+      row[x] = qRgb(RedOf(shown), GreenOf(shown), BlueOf(shown));
+    }
+  }
+  return image;
+}
+
+namespace {
+
+// The two tools' texts in a preset are read as show reads them without one.
+bool IsToolText(const std::optional<formats::ConvertOptions>& format) {
+  return !format || format->output == formats::Output::kMasks ||
+         format->output == formats::Output::kRgb565Stream;
+}
+
+}  // namespace
+
 std::optional<Failure> ShowCommand::Run() const {
   const TextInput input(job_.text);
-  const std::string textName = input.NameInMessages();
-  const std::string outputName = Quoted(job_.output.toStdString());
   // One byte more than the reader takes, so that it can refuse a longer text.
-  const auto text = input.Read(kMaxShownTextBytes + 1);
+  std::size_t most = kMaxShownTextBytes + 1;
+  if (!IsToolText(job_.format)) most = formats::kMaxFormatTextBytes + 1;
+  // Raw bytes are read to one more than the size takes, so that a longer file is told.
+  if (job_.format && job_.format->output == formats::Output::kBinary) {
+    most = static_cast<std::size_t>(formats::PackedSize(job_.format->width.value_or(0),
+                                                        job_.format->height.value_or(0),
+                                                        job_.format->encoding)) +
+           1;
+  }
+  const auto text = input.Read(most);
   if (const auto* fault = std::get_if<InputFileFault>(&text)) {
     if (job_.text == TextInput::kStandardInput) {
       return Failure::Because("cannot read standard input: " + fault->reason);
@@ -47,16 +121,14 @@ std::optional<Failure> ShowCommand::Run() const {
       return failure;
     }
   }
-  const auto read = ReadShownText(std::get<std::string>(text));
-  if (const auto* error = std::get_if<ShownTextError>(&read)) {
-    return Failure::Because(textName + ": " + error->text);
-  }
-  const ShownPicture& picture = std::get<ShownPicture>(read);
-  for (const std::string& warning : picture.warnings) {
-    std::fputs(("displaytools: " + textName + ": " + warning + "\n").c_str(), stderr);
-  }
+  auto image = IsToolText(job_.format) ? ToolText(std::get<std::string>(text))
+                                       : FormatText(std::get<std::string>(text));
+  if (const auto* failure = std::get_if<Failure>(&image)) return *failure;
+  return Write(std::move(std::get<QImage>(image)));
+}
 
-  QImage image = Drawn(picture);
+std::optional<Failure> ShowCommand::Write(QImage image) const {
+  const std::string outputName = Quoted(job_.output.toStdString());
   if (job_.scale > 1) {
     image = image.scaled(image.width() * job_.scale, image.height() * job_.scale,
                          Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "Failure.h"
 #include "Invocation.h"
@@ -8,7 +11,8 @@
 // "show": draws the picture that a text of `masks` or `rgb565` encodes (see ShownText.h)
 // into a picture file, enlarged by whole pixels if asked. A text that is neither is
 // refused and nothing is written; a row whose drawing contradicts its value gets one
-// warning line, and the value is drawn.
+// warning line, and the value is drawn. With a format (--format or --preset), the text
+// or bytes of `convert` in that format, each value drawn as the display shows it.
 class ShowCommand {
  public:
   explicit ShowCommand(ShowJob job) : job_(std::move(job)) {}
@@ -16,5 +20,11 @@ class ShowCommand {
   [[nodiscard]] std::optional<Failure> Run() const;
 
  private:
+  // The picture of the two tools' texts, with their warnings written.
+  std::variant<QImage, Failure> ToolText(const std::string& text) const;
+  // The picture of a text or the bytes of convert in the job's format.
+  std::variant<QImage, Failure> FormatText(const std::string& text) const;
+  std::optional<Failure> Write(QImage image) const;
+
   ShowJob job_;
 };

@@ -1,5 +1,5 @@
-// displaytools: the conversions of maskcraft and panelcast from the command line,
-// for firmware builds. A core application only: it needs no display.
+// displaytools: the conversions of maskcraft and panelcast, and those of any display,
+// from the command line, for firmware builds. A core application only: it needs no display.
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "CommandLine.h"
+#include "ConvertCommand.h"
 #include "MasksCommand.h"
 #include "Rgb565Command.h"
 #include "ShowCommand.h"
@@ -31,6 +32,7 @@ int Finish(const std::optional<Failure>& failure) {
 struct Perform {
   int operator()(const MasksJob& job) const { return Finish(MasksCommand(job).Run()); }
   int operator()(const Rgb565Job& job) const { return Finish(Rgb565Command(job).Run()); }
+  int operator()(const ConvertJob& job) const { return Finish(ConvertCommand(job).Run()); }
   int operator()(const ShowJob& job) const { return Finish(ShowCommand(job).Run()); }
   int operator()(const ShowText& shown) const {
     std::fputs(shown.text.toLocal8Bit().constData(), stdout);
@@ -56,6 +58,7 @@ std::string CommandOf(const QStringList& arguments) {
 bool Verbose(const Invocation& invocation) {
   if (const auto* job = std::get_if<MasksJob>(&invocation)) return job->verbose;
   if (const auto* job = std::get_if<Rgb565Job>(&invocation)) return job->verbose;
+  if (const auto* job = std::get_if<ConvertJob>(&invocation)) return job->verbose;
   return false;
 }
 

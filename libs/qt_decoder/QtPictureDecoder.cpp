@@ -14,18 +14,25 @@
 namespace {
 
 // Each pixel as QImage::pixel reads it, whatever the format Qt decoded to: the colour
-// not premultiplied, alpha beside it.
+// not premultiplied, alpha beside it. The formats PNG and JPEG pictures mostly decode to
+// hold those values as they are, and are read a row at a time, which takes a fraction of
+// the time of a call a pixel; the others go through QImage::pixel.
 RgbaPicture ToRgba(const QImage& image) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) *
-                4u);
+  const auto width = static_cast<std::size_t>(image.width());
+  std::vector<std::uint8_t> bytes(width * static_cast<std::size_t>(image.height()) * 4u);
+  const bool direct =
+      image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+  // Format_RGB32 leaves the top byte undefined, where QImage::pixel reads it as opaque.
+  const QRgb opaque = image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+  std::uint8_t* out = bytes.data();
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = image.pixel(x, y);
-      bytes.insert(
-          bytes.end(),
-          {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-           static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qAlpha(pixel))});
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (std::size_t x = 0; x < width; ++x) {
+      const QRgb pixel = direct ? row[x] | opaque : image.pixel(static_cast<int>(x), y);
+      *out++ = static_cast<std::uint8_t>(qRed(pixel));
+      *out++ = static_cast<std::uint8_t>(qGreen(pixel));
+      *out++ = static_cast<std::uint8_t>(qBlue(pixel));
+      *out++ = static_cast<std::uint8_t>(qAlpha(pixel));
     }
   }
   return *RgbaPicture::FromBytes(image.width(), image.height(), std::move(bytes));

@@ -27,7 +27,11 @@ const std::string kShortUsage =
     "                    [--declare NAME] [--verbose]\n"
     "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
     "                    [--verbose]\n"
-    "       displaytools show TEXT|- -o PICTURE [--scale N]\n"
+    "       displaytools convert PICTURE... [-o OUTPUT | --check FILE] [--preset NAME]\n"
+    "                    [--format FORMAT] [--layout LAYOUT] [--size WxH] [--binary]\n"
+    "                    [--declare NAME | --header NAME] [--verbose] [...]\n"
+    "       displaytools convert --list-presets\n"
+    "       displaytools show TEXT|- -o PICTURE [--scale N] [--format FORMAT [...]]\n"
     "       displaytools [COMMAND] -h | --help | -v | --version\n"
     "Try 'displaytools --help' for more.\n";
 
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     , UsageError,
     testing::Values(
         UsageCase{"NothingGiven", {}, "No COMMAND given."},
-        UsageCase{"UnknownCommand", {"convert", "PIC"}, "Unknown COMMAND 'convert'."},
+        UsageCase{"UnknownCommand", {"fonts", "PIC"}, "Unknown COMMAND 'fonts'."},
         UsageCase{"UnknownOption", {"--fast", "masks", "PIC"}, "Unknown option 'fast'."},
         UsageCase{"MasksWithoutPicture", {"masks", "-o", "OUT"}, "No PICTURE given."},
         UsageCase{"MasksWithAnEmptyPicturePath", {"masks", ""}, "A PICTURE path is empty."},
@@ -175,13 +179,17 @@ struct HelpCase {
 TEST(Help, GoesToStandardOutputWithStatusZero) {
   const HelpCase cases[] = {
       {{"--help"},
-       {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT", "show TEXT", "masks, rgb565 or show",
-        "Exit status"}},
+       {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT", "convert PICTURE...", "show TEXT",
+        "masks, rgb565, convert or show", "Exit status"}},
       {{"-h"}, {"masks PICTURE...", "rgb565 PICTURE -o OUTPUT"}},
       {{"masks", "--help"}, {"--crlf", "--output <OUTPUT>", "// PICTURE", "34 lines"}},
       {{"rgb565", "-h"},
        {"--background <RRGGBB>", "COLOR_BTNFACE", "F0F0F0", "--no-companion", "OUTPUT_2"}},
       {{"rgb565", "PIC", "--help"}, {"--background <RRGGBB>"}},
+      {{"convert", "--help"},
+       {"--format <FORMAT>", "--layout <LAYOUT>", "--size <WxH>", "--preset <NAME>", "--binary",
+        "--header <NAME>", "--list-presets", "--check <FILE>", "// PICTURE"}},
+      {{"show", "--help"}, {"--format <FORMAT>", "--size <WxH>", "NAME_WIDTH"}},
   };
   for (const HelpCase& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -214,6 +222,7 @@ TEST(ProgramName, IsDisplaytoolsWhateverPathOrLinkStartedIt) {
       {{"masks", "--help"}, "Usage: displaytools [options] masks PICTURE..."},
       {{"rgb565", "-h"}, "Usage: displaytools [options] rgb565 PICTURE"},
       {{"show", "--help"}, "Usage: displaytools [options] show TEXT"},
+      {{"convert", "--help"}, "Usage: displaytools [options] convert PICTURE..."},
       {{"--version"}, "displaytools " DISPLAYTOOLS_VERSION},
   };
   for (const auto& [how, program] : starts) {
@@ -225,9 +234,9 @@ TEST(ProgramName, IsDisplaytoolsWhateverPathOrLinkStartedIt) {
       const std::string out = AsLines(run.out);
       EXPECT_EQ(out.substr(0, out.find('\n')), help.firstLine);
     }
-    const ProgramRun wrong = RunDisplaytools({"convert"}, RunSettings::StartedAs(program));
+    const ProgramRun wrong = RunDisplaytools({"fonts"}, RunSettings::StartedAs(program));
     EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_EQ(wrong.err, "displaytools: Unknown COMMAND 'convert'.\n" + kShortUsage);
+    EXPECT_EQ(wrong.err, "displaytools: Unknown COMMAND 'fonts'.\n" + kShortUsage);
   }
 }
 

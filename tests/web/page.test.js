@@ -93,6 +93,77 @@ function expectedRgb565(file) {
   return {error: `Run-time error '${match[1]}':\n\n${match[2]}`};
 }
 
+// What `displaytools convert` writes to its standard output for these options, or the
+// one line of its failure (without the program's name) and its exit status.
+function expectedConvert(file, args) {
+  const run = displaytools(['convert', ...args], file);
+  if (run.status === 0) return {bytes: run.stdout};
+  return {error: run.stderr.toString().trim().split('\n')[0].replace(/^displaytools: /, ''),
+    status: run.status};
+}
+
+// The controls of "Any display" that stand for each option of the command line.
+const convertControls = {
+  '--preset': 'preset', '--format': 'format', '--layout': 'layout', '--bit-order': 'bit-order',
+  '--byte-order': 'byte-order', '--background': 'background', '--set': 'set',
+  '--threshold': 'threshold', '--dither': 'dither', '--rotate': 'rotate', '--flip': 'flip',
+  '--values-per-line': 'values-per-line', '--declare': 'declare',
+};
+const convertFlags = {'--invert': 'invert', '--crlf': 'crlf'};
+
+// Makes the choices of a command line in the page's controls, as a user would, from a
+// fresh start (no preset, every default), each followed by its change event.
+async function chooseOptions(page, args) {
+  const steps = [['preset', '']];
+  for (let i = 0; i < args.length; i += 1) {
+    const option = args[i];
+    if (convertFlags[option]) {
+      steps.push([convertFlags[option], true]);
+    } else if (option === '--binary') {
+      steps.push(['output', 'binary']);
+    } else if (option === '--size') {
+      const [width, height] = args[++i].split('x');
+      steps.push(['width', width], ['height', height]);
+    } else if (option === '--background') {
+      steps.push(['background', `#${args[++i].toLowerCase()}`]);
+    } else {
+      assert.ok(convertControls[option], `no control for ${option}`);
+      steps.push([convertControls[option], args[++i]]);
+    }
+  }
+  await page.evaluate(`(() => {
+    for (const [name, value] of ${JSON.stringify(steps)}) {
+      const element = document.getElementById('convert-' + name);
+      if (element.disabled) throw new Error(name + ' is disabled');
+      if (typeof value === 'boolean') element.checked = value;
+      else element.value = value;
+      element.dispatchEvent(new Event('change'));
+    }
+  })()`);
+}
+
+async function loadConvert(page, file, count) {
+  await page.setInputFiles('#convert-file', [file]);
+  await finished(page, 'convert', count);
+}
+
+// The bytes the page offers to download for the options chosen, or its error line.
+async function pageConvert(page) {
+  const error = await text(page, '#convert-error');
+  if (error) return {error};
+  return page.offered('#convert-download');
+}
+
+function assertConverted(got, want, what) {
+  if (want.bytes !== undefined) {
+    assert.equal(got.error, undefined, what);
+    assert.ok(got.bytes.equals(want.bytes), `${what}: ${got.bytes.length} bytes, ` +
+        `displaytools ${want.bytes.length}`);
+  } else {
+    assert.equal(got.error, want.error, what);
+  }
+}
+
 // A plain static server for the page's folder, on a port of loopback. It keeps the
 // path of every request it gets.
 const served = [];
@@ -190,6 +261,8 @@ async function checkEveryPicture(url) {
     } else {
       assert.equal(gotRgb565.error, wantRgb565.error, `rgb565 error of ${file}`);
     }
+    await loadConvert(page, file, count);
+    assertConverted(await pageConvert(page), expectedConvert(file, []), `convert of ${file}`);
   }
   assert.deepEqual(page.errors, []);
   // Downloads are blob: URLs the page made itself; anything else would leave it.
@@ -248,7 +321,7 @@ test('every control is labelled, reachable by keyboard, and the page fits a narr
     async () => {
       const page = await openPage(fromDisk(), {width: 360, height: 640, deviceScaleFactor: 2});
       const unlabelled = await page.evaluate(`Array.from(
-          document.querySelectorAll('input, textarea, button, canvas'))
+          document.querySelectorAll('input, select, textarea, button, canvas'))
         .filter((control) => (control.labels ? control.labels.length : 0) === 0 &&
           !control.getAttribute('aria-label') && !control.textContent.trim())
         .map((control) => control.id)`);
@@ -289,14 +362,159 @@ test('a picture dropped onto a part is taken as a chosen one', async () => {
   await page.close();
 });
 
-test('screenshots of both parts after a conversion, for the docs', async () => {
+// Each preset, and formats in each of their layouts and orders, with dithering,
+// rotation, flips and the text's own choices.
+const convertCases = [
+  [],
+  ['--preset', 'ssd1306'],
+  ['--preset', 'xbm'],
+  ['--preset', 'rgb565-spi'],
+  ['--preset', 'rgb888'],
+  ['--preset', 'maskcraft'],
+  ['--preset', 'panelcast'],
+  ['--preset', 'ssd1306', '--dither', 'floyd-steinberg', '--rotate', '90'],
+  ['--format', 'mono', '--layout', 'pages', '--size', '20x13', '--dither', 'atkinson'],
+  ['--format', 'mono', '--layout', 'columns', '--bit-order', 'lsb', '--rotate', '270',
+    '--invert'],
+  ['--format', 'mono', '--set', 'nonwhite', '--flip', 'h', '--binary'],
+  ['--format', 'mono', '--threshold', '60', '--dither', 'ordered', '--values-per-line', '5'],
+  ['--format', 'grey2', '--layout', 'pages', '--dither', 'atkinson', '--rotate', '180'],
+  ['--format', 'grey4', '--layout', 'columns', '--bit-order', 'lsb', '--dither', 'ordered',
+    '--crlf'],
+  ['--format', 'grey4', '--layout', 'pages', '--invert', '--binary'],
+  ['--format', 'grey8', '--dither', 'floyd-steinberg', '--declare', 'picture', '--flip', 'v'],
+  ['--format', 'rgb332', '--layout', 'columns', '--rotate', '90', '--binary'],
+  ['--format', 'rgb444', '--byte-order', 'big', '--size', '40x30', '--background', '123456'],
+  ['--format', 'rgb565', '--layout', 'columns', '--declare', 'icon', '--values-per-line', '9'],
+  ['--format', 'rgb666', '--byte-order', 'little', '--binary'],
+  ['--format', 'argb8888', '--byte-order', 'big', '--crlf', '--flip', 'h'],
+];
+
+test('"Any display" gives displaytools convert\'s bytes for every option set on several pictures',
+    async () => {
+      const page = await openPage(fromDisk(), {downloads: 'deny'});
+      const pictures = [samples[0], samples[1], formats[0], formats[2], formats[3]];
+      let count = 0;
+      for (const file of pictures) {
+        count += 1;
+        await loadConvert(page, file, count);
+        for (const args of convertCases) {
+          await chooseOptions(page, args);
+          const what = `convert ${args.join(' ')} of ${path.basename(file)}`;
+          const want = expectedConvert(file, args);
+          assert.equal(want.error, undefined, what);
+          assertConverted(await pageConvert(page), want, what);
+        }
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
+test('"Any display" names its download by what it holds, and a wrong choice shows the ' +
+    'command line\'s error', async () => {
+  const page = await openPage(fromDisk());
+  const sunflower = samples[1];
+  await loadConvert(page, sunflower, 1);
+  const names = [
+    [['--preset', 'xbm'], 'sun_flower.xbm'],
+    [['--format', 'grey8', '--binary'], 'sun_flower.bin'],
+    [['--declare', 'flower'], 'sun_flower.h'],
+    [['--preset', 'ssd1306'], 'sun_flower.c'],
+  ];
+  for (const [args, name] of names) {
+    await chooseOptions(page, args);
+    const saved = await page.download('#convert-download');
+    assert.equal(saved.name, name);
+    assert.ok(saved.bytes.equals(expectedConvert(sunflower, args).bytes), name);
+  }
+  // Usage errors: the one line of the command line, and no output offered.
+  const wrong = [
+    ['--preset', 'maskcraft', '--format', 'rgb565'],
+    ['--format', 'mono', '--threshold', '300'],
+    ['--size', '0x10'],
+  ];
+  for (const args of wrong) {
+    await chooseOptions(page, args);
+    const want = expectedConvert(sunflower, args);
+    assert.equal(want.status, 2, `${args.join(' ')} is a usage error`);
+    assert.equal(await text(page, '#convert-error'), want.error);
+    assert.equal(await page.evaluate(`document.getElementById('convert-download').disabled`),
+        true);
+  }
+  await chooseOptions(page, []);
+  assert.equal(await text(page, '#convert-error'), '');
+  await page.close();
+});
+
+// The pixels of a canvas, or of a PNG file decoded by the browser, as base64 RGBA.
+const canvasPixels = (canvas) => `(() => {
+  const source = ${canvas};
+  const data = source.getContext('2d').getImageData(0, 0, source.width, source.height).data;
+  let binary = '';
+  for (let i = 0; i < data.length; i += 0x8000) {
+    binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+  }
+  return {width: source.width, height: source.height, rgba: btoa(binary)};
+})()`;
+
+// The options that tell how the bytes hold the pixels, which show reads them by.
+function bytesOptions(args) {
+  const kept = ['--format', '--layout', '--bit-order', '--byte-order'];
+  return args.flatMap((arg, i) => (kept.includes(arg) ? [arg, args[i + 1]] :
+    arg === '--invert' ? [arg] : []));
+}
+
+async function pngPixels(page, file) {
+  return page.evaluate(`(async () => {
+    const bytes = Uint8Array.from(atob('${fs.readFileSync(file).toString('base64')}'),
+        (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    return ${canvasPixels('canvas')};
+  })()`);
+}
+
+test('"Any display" previews the area as displaytools show draws the text', async () => {
+  const page = await openPage(fromDisk(), {downloads: 'deny'});
+  const cases = [
+    [samples[1], ['--format', 'grey2', '--layout', 'pages', '--size', '70x50', '--dither',
+      'atkinson', '--rotate', '90']],
+    [formats[2], ['--format', 'rgb332', '--layout', 'columns', '--flip', 'v']],
+    [samples[0], ['--format', 'mono', '--invert', '--dither', 'ordered']],
+  ];
+  let count = 0;
+  for (const [file, args] of cases) {
+    count += 1;
+    await loadConvert(page, file, count);
+    await chooseOptions(page, args);
+    const textFile = path.join(scratch, 'preview.c');
+    fs.writeFileSync(textFile, (await pageConvert(page)).bytes);
+    const png = path.join(scratch, 'preview.png');
+    const size = ['--size', `${await page.evaluate(
+        `(() => { const c = document.getElementById('convert-area'); ` +
+        `return c.width + 'x' + c.height; })()`)}`];
+    const run = spawnSync(native, ['show', ...bytesOptions(args), ...size, textFile, '-o', png]);
+    assert.equal(run.status, 0, run.stderr.toString());
+    const shown = await page.evaluate(canvasPixels(`document.getElementById('convert-area')`));
+    assert.deepEqual(shown, await pngPixels(page, png), `preview of ${args.join(' ')}`);
+  }
+  await page.close();
+});
+
+test('screenshots of the three parts after a conversion, for the docs', async () => {
   const folder = process.env.DISPLAYTOOLS_SCREENSHOTS || scratch;
   fs.mkdirSync(folder, {recursive: true});
   const page = await openPage(fromDisk(), {width: 900, height: 900});
   await convertMasks(page, samples[0], 1);
   await loadRgb565(page, samples[1], 1);
+  await loadConvert(page, samples[1], 1);
+  await chooseOptions(page, ['--preset', 'ssd1306', '--dither', 'atkinson']);
   await page.screenshot('#masks', path.join(folder, 'web-masks.png'));
   await page.screenshot('#rgb565', path.join(folder, 'web-rgb565.png'));
+  await page.screenshot('#convert', path.join(folder, 'web-convert.png'));
   assert.ok(fs.statSync(path.join(folder, 'web-rgb565.png')).size > 0);
   await page.close();
 });

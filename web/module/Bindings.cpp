@@ -4,15 +4,19 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "Converter.h"
 #include "decode/DecodePicture.h"
+#include "formats/ConvertOptions.h"
+#include "formats/PixelFormat.h"
 
 using emscripten::val;
 
@@ -120,6 +124,10 @@ val Regions() {
   return object;
 }
 
+std::uint32_t ToRgb(COLORREF color) {
+  return std::uint32_t{RedOf(color)} << 16 | std::uint32_t{GreenOf(color)} << 8 | BlueOf(color);
+}
+
 bool ReadsItself(const std::string& file) { return TakenByBmpReader(Span(file)); }
 
 val MasksOf(const std::string& file, const val& decoded) {
@@ -142,6 +150,121 @@ bool TooLargeToDecode(double width, double height) {
                                    static_cast<std::int64_t>(height));
 }
 
+std::vector<std::string> Arguments(const val& arguments) {
+  return emscripten::vecFromJSArray<std::string>(arguments);
+}
+
+val ConvertOf(const std::string& file, const val& decoded, const val& arguments,
+              const std::string& name, std::uint32_t background) {
+  const auto browser = Browser(decoded);
+  const ConvertAnswer answer = Convert(Span(file), browser ? &*browser : nullptr,
+                                       Arguments(arguments), name, FromRgb(background));
+  val object = val::object();
+  object.set("bytes", Bytes(Span(answer.text)));
+  object.set("error", answer.error);
+  return object;
+}
+
+val ConvertPreviewOf(const std::string& file, const val& decoded, const val& arguments,
+                     const std::string& name, std::uint32_t background) {
+  const auto browser = Browser(decoded);
+  const ConvertPreviewAnswer answer = ConvertPreview(
+      Span(file), browser ? &*browser : nullptr, Arguments(arguments), name, FromRgb(background));
+  val object = Shown(answer.area);
+  object.set("error", answer.error);
+  return object;
+}
+
+// The name the parser reads for a value: the page's controls hold these names.
+template <typename Value>
+std::string NameOf(Value value, std::optional<Value> (*named)(std::string_view),
+                   std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    if (named(name) == value) return std::string(name);
+  }
+  return {};
+}
+
+std::string OutputName(formats::Output output) {
+  switch (output) {
+    case formats::Output::kCText:
+      return "text";
+    case formats::Output::kBinary:
+      return "binary";
+    case formats::Output::kXbm:
+      return "xbm";
+    case formats::Output::kMasks:
+      return "masks";
+    case formats::Output::kRgb565Stream:
+      return "rgb565";
+  }
+  return {};
+}
+
+// The options as the parser read them, so that the page shows a preset's choices in
+// its controls and names a download by what it holds; {error} for a usage error.
+val ToVal(const formats::ConvertOptions& options) {
+  const formats::Encoding& encoding = options.encoding;
+  val object = val::object();
+  object.set("format", std::string(formats::FactsOf(encoding.format).name));
+  object.set("layout",
+             NameOf(encoding.layout, &formats::LayoutNamed, {"rows", "columns", "pages"}));
+  object.set("bitOrder", NameOf(encoding.bitOrder, &formats::BitOrderNamed, {"msb", "lsb"}));
+  object.set("byteOrder", NameOf(encoding.byteOrder, &formats::ByteOrderNamed, {"big", "little"}));
+  object.set("set",
+             std::string(encoding.set == formats::SetRule::kNonWhite ? "nonwhite" : "threshold"));
+  object.set("threshold", encoding.threshold);
+  object.set("invert", encoding.invert);
+  object.set("dither", NameOf(encoding.dither, &formats::DitherNamed,
+                              {"none", "floyd-steinberg", "atkinson", "ordered"}));
+  object.set("width", options.width ? val(*options.width) : val::null());
+  object.set("height", options.height ? val(*options.height) : val::null());
+  object.set("background", options.backgroundGiven ? val(ToRgb(options.background)) : val::null());
+  object.set("rotate", options.rotate);
+  object.set("flip", std::string(options.flipHorizontal ? "h" : options.flipVertical ? "v" : ""));
+  object.set("valuesPerLine", options.style.valuesPerLine);
+  object.set("crlf", options.style.lineEnd == "\r\n");
+  object.set("declare", options.declare);
+  object.set("output", OutputName(options.output));
+  return object;
+}
+
+val ConvertOptionsOf(const val& arguments) {
+  auto read = ReadOptions(Arguments(arguments));
+  if (const auto* usage = std::get_if<std::string>(&read)) {
+    val object = val::object();
+    object.set("error", *usage);
+    return object;
+  }
+  return ToVal(std::get<formats::ConvertOptions>(read));
+}
+
+val Presets() {
+  val list = val::array();
+  for (const formats::Preset& preset : formats::AllPresets()) {
+    val object = val::object();
+    object.set("name", std::string(preset.name));
+    object.set("options", std::string(preset.options));
+    object.set("what", std::string(preset.what));
+    list.call<void>("push", object);
+  }
+  return list;
+}
+
+// Each format with what decides the page's choices: the bits of a pixel (pages and
+// bit order under 8, byte order over 8) and whether it is mono or grey.
+val PixelFormats() {
+  val list = val::array();
+  for (const formats::PixelFormatFacts& facts : formats::AllPixelFormats()) {
+    val object = val::object();
+    object.set("name", std::string(facts.name));
+    object.set("bitsPerPixel", facts.bitsPerPixel);
+    object.set("greyBits", facts.greyBits);
+    list.call<void>("push", object);
+  }
+  return list;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(displaytools) {
@@ -151,4 +274,9 @@ EMSCRIPTEN_BINDINGS(displaytools) {
   emscripten::function("rgb565", &Rgb565Of);
   emscripten::function("rgb565OfNothing", &Rgb565OfNothing);
   emscripten::function("tooLargeToDecode", &TooLargeToDecode);
+  emscripten::function("convert", &ConvertOf);
+  emscripten::function("convertPreview", &ConvertPreviewOf);
+  emscripten::function("convertOptions", &ConvertOptionsOf);
+  emscripten::function("presets", &Presets);
+  emscripten::function("pixelFormats", &PixelFormats);
 }

@@ -1,9 +1,13 @@
 #include "Converter.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "bmp/BmpError.h"
 #include "compose/PaintedArea.h"
+#include "convert/Convert.h"
 #include "decode/DecodePicture.h"
 #include "masks/Preview.h"
 #include "masks/RowMaskEncoder.h"
@@ -41,9 +45,58 @@ ShownPixels Shown(const PictureArea& area) {
   return shown;
 }
 
+// The command line writes each failure on one line.
+std::string OneLine(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
+
+// A picture that cannot be converted, in the words of `displaytools convert`: the
+// maskcraft preset reads as masks does, the rest as rgb565 does.
+std::string PictureFailure(const std::string& name, const PictureError& error,
+                           formats::Output output) {
+  if (output == formats::Output::kMasks) return OneLine(ReportText(bmp::ErrorMessage(error.bmp)));
+  const RunTimeError failure = PictureLoadError(name, error);
+  return OneLine("error " + std::to_string(ToInt(failure.number)) + ": " + failure.text);
+}
+
 Rgb565Answer Created(const PaintedArea& area) { return {Rgb565Text(area), 0, {}, Shown(area)}; }
 
+// The options read and the picture decoded for them, or the one line of what failed.
+struct ConvertInput {
+  formats::ConvertOptions options;
+  DecodedPicture picture;
+};
+
+std::variant<ConvertInput, std::string> ReadConvertInput(std::span<const std::uint8_t> file,
+                                                         const OtherFormatDecoder* browser,
+                                                         const std::vector<std::string>& arguments,
+                                                         const std::string& name) {
+  auto read = ReadOptions(arguments);
+  if (auto* usage = std::get_if<std::string>(&read)) return std::move(*usage);
+  auto& options = std::get<formats::ConvertOptions>(read);
+  const DecodeRegion region = NeededRegion(options);
+  // The maskcraft preset reads a file no other reader takes as a BMP, as masks does.
+  const bool asMasks = options.output == formats::Output::kMasks;
+  auto decoded = DecodePictureBytes(file, bmp::Region{region.columns, region.rows}, browser,
+                                    asMasks ? Unrecognised::kReadAsBmp : Unrecognised::kFail);
+  if (const auto* error = std::get_if<PictureError>(&decoded)) {
+    return PictureFailure(name, *error, options.output);
+  }
+  return ConvertInput{std::move(options), std::move(std::get<DecodedPicture>(decoded))};
+}
+
 }  // namespace
+
+std::variant<formats::ConvertOptions, std::string> ReadOptions(
+    const std::vector<std::string>& arguments) {
+  auto read = formats::ReadConvertOptions(arguments);
+  // The parser words a fault as a sentence without the full stop that the command
+  // line's error lines have.
+  if (auto* usage = std::get_if<std::string>(&read)) *usage += '.';
+  return read;
+}
 
 MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser) {
   const auto read =
@@ -68,4 +121,23 @@ Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder
 
 Rgb565Answer Rgb565OfBackground(COLORREF background) {
   return Created(Compose(DecodedPicture(), kDisplayWidth, kDisplayHeight, background));
+}
+
+ConvertAnswer Convert(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
+                      const std::vector<std::string>& arguments, const std::string& name,
+                      COLORREF defaultBackground) {
+  auto input = ReadConvertInput(file, browser, arguments, name);
+  if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
+  const auto& [options, picture] = std::get<ConvertInput>(input);
+  return {ConvertedText(picture, options, defaultBackground), {}};
+}
+
+ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
+                                    const OtherFormatDecoder* browser,
+                                    const std::vector<std::string>& arguments,
+                                    const std::string& name, COLORREF defaultBackground) {
+  auto input = ReadConvertInput(file, browser, arguments, name);
+  if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
+  const auto& [options, picture] = std::get<ConvertInput>(input);
+  return {Shown(ShownArea(ConvertedArea(picture, options, defaultBackground), options)), {}};
 }

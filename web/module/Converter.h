@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bmp/Region.h"
 #include "common/ColorRef.h"
 #include "decode/OtherFormatDecoder.h"
+#include "formats/ConvertOptions.h"
 
 // What the web page asks of the cores. The page hands over a file's bytes as they are,
 // with the browser as the decoder of the formats other than BMP; the decode step
@@ -50,3 +52,29 @@ Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder
 
 // "Create" with no picture loaded, as after "LoadBMP" of an empty path.
 Rgb565Answer Rgb565OfBackground(COLORREF background);
+
+// "Any display": the options as the command line writes them ("--format", "mono", ...),
+// read by the one parser of `displaytools convert`; a usage error as its line.
+std::variant<formats::ConvertOptions, std::string> ReadOptions(
+    const std::vector<std::string>& arguments);
+
+// The file called name converted with those options, over defaultBackground unless they
+// name another.
+struct ConvertAnswer {
+  std::string text;   // what `displaytools convert` writes: the text, or the bytes with
+                      // --binary; empty on failure
+  std::string error;  // the one line of the failure, else empty
+};
+ConvertAnswer Convert(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
+                      const std::vector<std::string>& arguments, const std::string& name,
+                      COLORREF defaultBackground);
+
+// The area of the same conversion as the display shows it, at the format's precision.
+struct ConvertPreviewAnswer {
+  ShownPixels area;
+  std::string error;
+};
+ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
+                                    const OtherFormatDecoder* browser,
+                                    const std::vector<std::string>& arguments,
+                                    const std::string& name, COLORREF defaultBackground);

@@ -1,4 +1,4 @@
-// The page's two converters. The module (converter.js) does every conversion; this
+// The page's three converters. The module (converter.js) does every conversion; this
 // script only reads files, has the browser decode what is not a BMP file, and shows
 // the answers. Nothing leaves the page.
 'use strict';
@@ -263,16 +263,6 @@ function setUpRgb565(module) {
     companion.disabled = false;
   }
 
-  function save(bytes, fileName) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    link.download = fileName;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-  }
-
   const outputName = () => name.value.trim() || 'sunflower.c';
 
   acceptFiles(byId('rgb565'), byId('rgb565-file'), load);
@@ -288,14 +278,261 @@ function setUpRgb565(module) {
   show();
 }
 
+// How large the display's preview is drawn: small areas scaled up, pixel for pixel, to
+// about this many CSS pixels on their longer side.
+const PREVIEW_SIDE = 384;
+const MAX_PREVIEW_SCALE = 8;
+const WHOLE_PICTURE = {width: Infinity, height: Infinity};
+
+// Saves bytes as a file of that name, by a link to a blob the page made itself.
+function save(bytes, fileName) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+  link.download = fileName;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+async function copyText(value, box) {
+  try {
+    await navigator.clipboard.writeText(value);
+  } catch {
+    box.select();
+    document.execCommand('copy');
+  }
+}
+
+const hex = (rgb) => rgb.toString(16).padStart(6, '0');
+
+// "Any display": every choice of `displaytools convert`. The controls stand for one
+// command line: the preset's options, then each choice that differs from what the
+// preset (or the default) sets. The module reads that line with the command line's own
+// parser, so the page's bytes are the command's.
+function setUpConvert(module) {
+  const control = (name) => byId(`convert-${name}`);
+  const preset = control('preset');
+  const format = control('format');
+  const layout = control('layout');
+  const width = control('width');
+  const height = control('height');
+  const background = control('background');
+  const set = control('set');
+  const output = control('output');
+  const area = control('area');
+  const text = control('text');
+  const copy = control('copy');
+  const download = control('download');
+  const error = control('error');
+  const status = control('status');
+  const formats = new Map(module.pixelFormats().map((facts) => [facts.name, facts]));
+  const defaultBackground = parseInt(background.defaultValue.slice(1), 16);
+  // The picture last loaded: its bytes, what the browser made of it, its name.
+  let picture = null;
+  let answer = null;
+  // What the chosen preset (or none) sets, as the parser reads it.
+  let base = module.convertOptions([]);
+
+  for (const {name} of module.presets()) preset.add(new Option(name, name));
+  for (const name of formats.keys()) format.add(new Option(name, name));
+  const presetWhat = new Map(module.presets().map(({name, what, options}) =>
+    [name, `${what} (${options})`]));
+
+  const facts = () => formats.get(format.value);
+  const isMono = () => format.value === 'mono';
+  const underByte = () => facts().bitsPerPixel < 8;
+  const isText = () => output.value !== 'binary';
+
+  // Each choice: its option, its value in the controls and in the parser's reading, and
+  // whether the format (and the other choices) has it at all.
+  const flag = (name) => ({
+    read: () => control(name).checked, show: (on) => (control(name).checked = on),
+    argument: (on) => (on ? [] : undefined),
+  });
+  const valued = (name, toText = String) => ({
+    read: () => control(name).value, show: (value) => (control(name).value = toText(value)),
+    argument: (value) => [value],
+  });
+  const choices = [
+    {option: '--format', key: 'format', ...valued('format')},
+    {option: '--layout', key: 'layout', ...valued('layout')},
+    {option: '--bit-order', key: 'bitOrder', ...valued('bit-order'),
+      applies: () => underByte() && layout.value !== 'pages'},
+    {option: '--byte-order', key: 'byteOrder', ...valued('byte-order'),
+      applies: () => facts().bitsPerPixel > 8},
+    {option: '--size', key: 'size',
+      read: () => (width.value || height.value ? `${width.value}x${height.value}` : null),
+      show: ({width: w, height: h}) => {
+        width.value = w ?? '';
+        height.value = h ?? '';
+      },
+      argument: (value) => (value === null ? undefined : [value])},
+    {option: '--background', key: 'background',
+      read: () => parseInt(background.value.slice(1), 16),
+      show: (rgb) => (background.value = `#${hex(rgb ?? defaultBackground)}`),
+      argument: (rgb) => [hex(rgb).toUpperCase()]},
+    {option: '--set', key: 'set', ...valued('set'), applies: isMono},
+    {option: '--threshold', key: 'threshold', ...valued('threshold'),
+      applies: () => isMono() && set.value === 'threshold'},
+    {option: '--invert', key: 'invert', ...flag('invert'), applies: () => facts().greyBits > 0},
+    {option: '--dither', key: 'dither', ...valued('dither'),
+      applies: () => facts().greyBits > 0 && !(isMono() && set.value === 'nonwhite')},
+    {option: '--rotate', key: 'rotate', ...valued('rotate')},
+    {option: '--flip', key: 'flip', ...valued('flip'),
+      argument: (value) => (value ? [value] : undefined)},
+    {option: '--binary', key: 'output', read: () => output.value,
+      show: (value) => (output.value = value === 'binary' ? 'binary' : 'text'),
+      argument: (value) => (value === 'binary' ? [] : undefined)},
+    {option: '--values-per-line', key: 'valuesPerLine', ...valued('values-per-line'),
+      applies: isText},
+    {option: '--crlf', key: 'crlf', ...flag('crlf'), applies: isText},
+    {option: '--declare', key: 'declare', ...valued('declare'), applies: isText,
+      argument: (value) => (value ? [value] : undefined)},
+  ];
+  const controlsOf = {
+    size: [width, height], bitOrder: [control('bit-order')], byteOrder: [control('byte-order')],
+    valuesPerLine: [control('values-per-line')],
+  };
+  const controls = (choice) => controlsOf[choice.key] || [control(choice.key)];
+  const baseValue = (choice) => {
+    if (choice.key === 'size') return base.width === null ? null : `${base.width}x${base.height}`;
+    if (choice.key === 'background') return base.background ?? defaultBackground;
+    if (choice.key === 'output') return base.output === 'binary' ? 'binary' : 'text';
+    return base[choice.key];
+  };
+
+  // Only the choices the format has can be made; pages are for formats under 8 bits.
+  function enableChoices() {
+    layout.querySelector('option[value="pages"]').disabled = !underByte();
+    if (layout.value === 'pages' && !underByte()) layout.value = 'rows';
+    for (const choice of choices) {
+      const off = choice.applies ? !choice.applies() : false;
+      for (const element of controls(choice)) element.disabled = off;
+    }
+  }
+
+  // The command line the controls stand for, without the picture.
+  function commandArguments() {
+    const line = preset.value ? ['--preset', preset.value] : [];
+    for (const choice of choices) {
+      if (choice.applies && !choice.applies()) continue;
+      const value = choice.read();
+      if (String(value) === String(baseValue(choice))) continue;
+      const argument = (choice.argument || ((v) => [v]))(value);
+      if (argument) line.push(choice.option, ...argument.map(String));
+    }
+    return line;
+  }
+
+  function showPreset() {
+    base = module.convertOptions(preset.value ? ['--preset', preset.value] : []);
+    for (const choice of choices) {
+      choice.show(choice.key === 'size' ? base : base[choice.key]);
+    }
+    control('preset-what').textContent = presetWhat.get(preset.value) || '';
+  }
+
+  // The stem of the picture's name with the ending of what the output holds.
+  function downloadName(options) {
+    const stem = (picture ? picture.name : 'picture').replace(/\.[^.]*$/, '') || 'picture';
+    if (options.output === 'binary') return `${stem}.bin`;
+    if (options.output === 'xbm') return `${stem}.xbm`;
+    return `${stem}${options.declare ? '.h' : '.c'}`;
+  }
+
+  function showArea(shown) {
+    area.width = Math.max(shown.width, 1);
+    area.height = Math.max(shown.height, 1);
+    showPixels(area, shown);
+    const side = Math.max(shown.width, shown.height, 1);
+    const scale = Math.max(1, Math.min(MAX_PREVIEW_SCALE, Math.floor(PREVIEW_SIDE / side)));
+    area.style.width = `${shown.width * scale}px`;
+    area.style.aspectRatio = `${shown.width} / ${shown.height}`;
+    area.style.height = 'auto';
+    area.setAttribute('aria-label', `Display: ${picture.name} in a ${shown.width} × ` +
+        `${shown.height} area, as the display shows it`);
+  }
+
+  function fail(line) {
+    error.textContent = line;
+    answer = null;
+    text.value = '';
+    copy.disabled = true;
+    download.disabled = true;
+  }
+
+  // Converts the picture for the controls' options, or tells what is wrong with them.
+  function convert() {
+    enableChoices();
+    const line = commandArguments();
+    control('command').textContent =
+        ['displaytools', 'convert', picture ? picture.name : 'PICTURE', ...line].join(' ');
+    status.textContent = '';
+    const options = module.convertOptions(line);
+    if (options.error !== undefined) return fail(options.error);
+    error.textContent = '';
+    if (!picture) return undefined;
+    const color = defaultBackground;
+    const converted = module.convert(picture.bytes, picture.decoded, line, picture.name, color);
+    if (converted.error) return fail(converted.error);
+    showArea(module.convertPreview(picture.bytes, picture.decoded, line, picture.name, color));
+    const binary = options.output === 'binary';
+    answer = {bytes: converted.bytes, name: downloadName(options), binary,
+      text: binary ? '' : new TextDecoder('latin1').decode(converted.bytes)};
+    text.value = binary ?
+        `${converted.bytes.length} bytes of binary output: "Download" saves them.` : answer.text;
+    text.scrollTop = 0;
+    copy.disabled = binary;
+    download.disabled = false;
+    return undefined;
+  }
+
+  async function load(file) {
+    await countedAs(byId('convert'), async () => {
+      const bytes = await readFile(file);
+      // The whole picture: the options choose the area, and they may change.
+      const decoded =
+          module.readsItself(bytes) ? null : await decodeInBrowser(bytes, WHOLE_PICTURE, module);
+      picture = {bytes, decoded, name: file.name};
+      convert();
+    });
+  }
+
+  acceptFiles(byId('convert'), control('file'), load);
+  preset.addEventListener('change', () => {
+    showPreset();
+    convert();
+  });
+  for (const choice of choices) {
+    for (const element of controls(choice)) element.addEventListener('change', convert);
+  }
+  for (const element of [width, height, control('threshold'), control('values-per-line'),
+    control('declare'), background]) {
+    element.addEventListener('input', convert);
+  }
+  copy.addEventListener('click', async () => {
+    await copyText(answer.text, text);
+    status.textContent = 'Copied';
+  });
+  download.addEventListener('click', () => {
+    save(answer.bytes, answer.name);
+    status.textContent = 'Done';
+  });
+  for (const element of byId('convert').querySelectorAll('select')) element.disabled = false;
+  showPreset();
+  convert();
+}
+
 async function start() {
   const loading = byId('loading');
   try {
     const bytes = Uint8Array.from(atob(displaytoolsModuleBytes), (c) => c.charCodeAt(0));
     const module = await createDisplaytoolsModule({wasmBinary: bytes});
+    for (const control of document.querySelectorAll('input')) control.disabled = false;
     setUpMasks(module);
     setUpRgb565(module);
-    for (const control of document.querySelectorAll('input')) control.disabled = false;
+    setUpConvert(module);
     loading.textContent = 'Ready.';
     document.body.dataset.ready = 'true';
   } catch (error) {

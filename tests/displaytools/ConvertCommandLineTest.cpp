@@ -1,0 +1,271 @@
+// convert's command line: usage errors with status 2 that leave an earlier output as it
+// was, the names a header takes, --check in every output form, several pictures, the
+// presets' list, and a header that compilers take.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ConvertSupport.h"
+#include "Pictures.h"
+#include "RunDisplaytools.h"
+#include "TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct UsageCase {
+  std::string name;
+  // "OUT" stands for an existing output file, "PIC" for a picture, "ICONS" for a picture
+  // named icons.bmp
+  QStringList arguments;
+  std::vector<std::string> mentions;  // what the error line names
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
+class ConvertUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(ConvertUsage, IsStatusTwoWithOneLineAndTheEarlierOutputKept) {
+  TempFolder folder;
+  WriteFile(folder / "out.c", "an earlier output");
+  fs::copy_file(SampleGlyph(), folder / "icons.bmp");
+  QStringList arguments = GetParam().arguments;
+  arguments.replaceInStrings("OUT", Q(folder / "out.c"));
+  arguments.replaceInStrings("PIC", Q(SampleGlyph()));
+  arguments.replaceInStrings("ICONS", Q(folder / "icons.bmp"));
+  const auto before = Snapshot(folder.Path());
+
+  const ProgramRun run = RunDisplaytools(arguments);
+  EXPECT_FALSE(run.crashed);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  const std::string line = run.err.substr(0, run.err.find('\n'));
+  EXPECT_TRUE(line.starts_with("displaytools: ")) << run.err;
+  for (const std::string& mention : GetParam().mentions) {
+    EXPECT_NE(line.find(mention), std::string::npos) << mention << " in " << line;
+  }
+  EXPECT_TRUE(run.err.ends_with("Try 'displaytools --help' for more.\n")) << run.err;
+  EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+std::string CaseName(const testing::TestParamInfo<UsageCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ConvertUsage,
+    testing::Values(
+        UsageCase{
+            "UnknownFormat", {"convert", "PIC", "--format", "rgb999", "-o", "OUT"}, {"rgb999"}},
+        UsageCase{"PagesForRgb565",
+                  {"convert", "PIC", "--format", "rgb565", "--layout", "pages", "-o", "OUT"},
+                  {"pages", "rgb565"}},
+        UsageCase{"SizeZero", {"convert", "PIC", "--size", "0x16", "-o", "OUT"}, {"0x16"}},
+        UsageCase{"SizePastTheMemoryLimit",
+                  {"convert", "PIC", "--size", "100000x100000", "-o", "OUT"},
+                  {"100000x100000"}},
+        UsageCase{"AFormatAfterTheMaskcraftPreset",
+                  {"convert", "PIC", "--preset", "maskcraft", "--format", "rgb565", "-o", "OUT"},
+                  {"--format", "maskcraft"}},
+        UsageCase{"AnOptionWithoutItsValue",
+                  {"convert", "PIC", "-o", "OUT", "--format"},
+                  {"Missing value after '--format'."}},
+        UsageCase{"NoPicture", {"convert", "-o", "OUT"}, {"No PICTURE given."}},
+        UsageCase{"DeclareAKeyword",
+                  {"convert", "PIC", "--declare", "int", "-o", "OUT"},
+                  {"--declare cannot take 'int': it is a keyword of C or C++."}},
+        UsageCase{"DeclareForTwoPictures",
+                  {"convert", "PIC", "ICONS", "--declare", "glyph", "-o", "OUT"},
+                  {"--declare takes one PICTURE a call"}},
+        UsageCase{"HeaderNotAnIdentifier",
+                  {"convert", "PIC", "--header", "9lives", "-o", "OUT"},
+                  {"--header wants a C identifier, not '9lives'."}},
+        UsageCase{"TwoArraysOfOneName",
+                  {"convert", "PIC", "PIC", "--header", "icons", "-o", "OUT"},
+                  {"'sample_glyph'", "is taken by"}},
+        UsageCase{"AnArrayNamedAsTheTable",
+                  {"convert", "ICONS", "--header", "icons", "-o", "OUT"},
+                  {"'icons'", "is taken by '--header'"}},
+        UsageCase{"CheckAndOutput",
+                  {"convert", "PIC", "--check", "OUT", "-o", "OUT"},
+                  {"--check writes nothing: leave out -o."}},
+        UsageCase{"ShowRawBytesWithoutSize",
+                  {"show", "OUT", "--format", "mono", "--binary", "-o", "shown.png"},
+                  {"show reads --binary bytes only with --size WxH."}},
+        UsageCase{"ShowALayoutWithoutFormat",
+                  {"show", "OUT", "--layout", "pages", "-o", "shown.png"},
+                  {"show reads --layout only with --format or --preset."}}),
+    CaseName);
+
+// What convert writes to standard output with these arguments.
+std::string Written(const QStringList& arguments) {
+  const ProgramRun run = RunDisplaytools(QStringList{"convert"} + arguments);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return run.out;
+}
+
+// Several pictures: each text after a comment line that names the picture as given,
+// raw bytes one after another.
+TEST(ConvertSeveral, TextsFollowTheirNamesAndBytesFollowEachOther) {
+  const QString glyph = Q(SampleGlyph());
+  const QString picture = Q(SamplePicture());
+  const QStringList options = {"--format", "rgb565", "--size", "20x10"};
+  EXPECT_EQ(Written(QStringList{glyph, picture} + options),
+            "// " + glyph.toStdString() + "\n" + Written(QStringList{glyph} + options) + "// " +
+                picture.toStdString() + "\n" + Written(QStringList{picture} + options));
+  const QStringList binary = options + QStringList{"--binary"};
+  EXPECT_EQ(Written(QStringList{glyph, picture} + binary),
+            Written(QStringList{glyph} + binary) + Written(QStringList{picture} + binary));
+  EXPECT_EQ(Written(QStringList{glyph} + binary).size(), 20u * 10u * 2u);
+}
+
+struct CheckCase {
+  std::string name;
+  QStringList options;
+  std::function<std::string(const std::string&)> change;  // the file checked, from the output
+  std::string where;  // the failure line's end; empty: the check passes
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
+class ConvertCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(ConvertCheck, TellsTheFirstDifferenceAndWritesNothing) {
+  TempFolder folder;
+  QStringList options = GetParam().options;
+  options.replaceInStrings("PIC", Q(SampleGlyph()));
+  options.replaceInStrings("SUN", Q(SamplePicture()));
+  WriteFile(folder / "checked", GetParam().change(Written(options)));
+  const auto before = Snapshot(folder.Path());
+
+  const ProgramRun run =
+      RunDisplaytools(QStringList{"convert", "--check", Q(folder / "checked")} + options);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Snapshot(folder.Path()), before);
+  if (GetParam().where.empty()) {
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+  } else {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.starts_with("displaytools: '" + PathText(folder / "checked") + "' is not what "))
+        << run.err;
+    EXPECT_TRUE(run.err.ends_with(GetParam().where + "\n")) << run.err;
+  }
+}
+
+std::string Same(const std::string& text) { return text; }
+// The character at column 3 of the second line made another.
+std::string SecondLineChanged(const std::string& text) {
+  std::string changed = text;
+  char& c = changed.at(changed.find('\n') + 3);
+  c = c == 'F' ? 'E' : 'F';
+  return changed;
+}
+std::string FifthByteChanged(const std::string& bytes) {
+  std::string changed = bytes;
+  changed.at(4) = static_cast<char>(changed.at(4) ^ 0x01);
+  return changed;
+}
+std::string LastByteGone(const std::string& text) { return text.substr(0, text.size() - 1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ConvertCheck,
+    testing::Values(CheckCase{"TextUpToDate", {"PIC", "--format", "rgb565"}, Same, ""},
+                    CheckCase{"TextChanged",
+                              {"PIC", "--format", "rgb565"},
+                              SecondLineChanged,
+                              "the first difference is at line 2, column 3"},
+                    CheckCase{"BytesUpToDate", {"PIC", "--format", "mono", "--binary"}, Same, ""},
+                    CheckCase{"BytesChanged",
+                              {"PIC", "--preset", "ssd1306", "--binary"},
+                              FifthByteChanged,
+                              "the first difference is at byte 5"},
+                    CheckCase{"HeaderUpToDate", {"PIC", "SUN", "--header", "icons"}, Same, ""},
+                    CheckCase{"SecondPictureChanged",
+                              {"PIC", "SUN", "--format", "grey4", "--size", "8x8"},
+                              LastByteGone,
+                              "in the block of '" + SamplePicture() + "'"}),
+    [](const testing::TestParamInfo<CheckCase>& test) { return test.param.name; });
+
+TEST(ConvertPresets, AreListedWithTheirOptions) {
+  const ProgramRun run = RunDisplaytools({"convert", "--list-presets"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  for (const char* preset :
+       {"maskcraft\n", "panelcast\n", "ssd1306\n", "xbm\n", "rgb565-spi\n", "rgb888\n"}) {
+    EXPECT_NE(AsLines(run.out).find(preset), std::string::npos) << preset << " in\n" << run.out;
+  }
+  EXPECT_NE(run.out.find("--layout pages"), std::string::npos) << run.out;
+}
+
+struct Compiler {
+  std::string name;
+  QString program;
+  QStringList language;
+};
+
+void PrintTo(const Compiler& c, std::ostream* out) { *out << c.name; }
+
+class ConvertHeader : public testing::TestWithParam<Compiler> {};
+
+// One header of three pictures compiles as C99 and C++17 with warnings as errors, and its
+// table names each picture with the size Qt's readers give it.
+TEST_P(ConvertHeader, CompilesAndItsTableHoldsEachPicture) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the host compilers are the build machine's";
+#endif
+  const QString compiler = QStandardPaths::findExecutable(GetParam().program);
+  if (compiler.isEmpty()) GTEST_SKIP() << GetParam().program.toStdString() << " is not installed";
+  TempFolder folder;
+  const std::string small = Save(folder, "small-icon.png", Pattern(20, 12));
+  const QStringList pictures = {Q(SampleGlyph()), Q(SamplePicture()), Q(small)};
+  WriteFile(folder / "icons.h",
+            Written(pictures + QStringList{"--header", "icons", "--format", "rgb565"}));
+  WriteFile(
+      folder / "main.c",
+      "#include <stdint.h>\n"
+      "#include <stdio.h>\n"
+      "#include \"icons.h\"\n"
+      "#include \"icons.h\"\n"  // the include guard holds
+      "int main(void) {\n"
+      "  int i;\n"
+      "  for (i = 0; i < icons_COUNT; ++i)\n"
+      "    printf(\"%s %dx%d\\n\", icons[i].name, (int)icons[i].width, (int)icons[i].height);\n"
+      "  return 0;\n"
+      "}\n");
+  QProcess build;
+  build.setWorkingDirectory(Q(folder.Path()));
+  build.start(compiler, GetParam().language + QStringList{"-Wall", "-Wextra", "-pedantic",
+                                                          "-Werror", "-o", "table", "main.c"});
+  ASSERT_TRUE(build.waitForFinished(60000));
+  ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
+  QProcess table;
+  table.start(Q(folder / "table"), {});
+  ASSERT_TRUE(table.waitForFinished(10000));
+  std::string expected;
+  for (const auto& [name, path] :
+       {std::pair{"sample_glyph", SampleGlyph()}, std::pair{"sun_flower", SamplePicture()},
+        std::pair{"small_icon", small}}) {
+    const QImage image(QString::fromStdString(path));
+    expected.append(name).append(" ").append(std::to_string(image.width())).append("x");
+    expected.append(std::to_string(image.height())).append("\n");
+  }
+  EXPECT_EQ(table.readAllStandardOutput().toStdString(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConvertHeader,
+                         testing::Values(Compiler{"GccC99", "gcc", {"-x", "c", "-std=c99"}},
+                                         Compiler{"GppCpp17", "g++", {"-x", "c++", "-std=c++17"}}),
+                         [](const testing::TestParamInfo<Compiler>& test) {
+                           return test.param.name;
+                         });
+
+}  // namespace
