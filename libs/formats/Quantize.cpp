@@ -137,7 +137,8 @@ void QuantizeGrey(Levels& levels, const PictureArea& area, const Encoding& encod
           const std::size_t i =
               static_cast<std::size_t>(y) * static_cast<std::size_t>(levels.width) +
               static_cast<std::size_t>(x);
-          levels.values[i] = quantizer.OrderedValue(luminances[i], kBayer[y % 8][x % 8]);
+          const int m = kBayer[static_cast<std::size_t>(y % 8)][static_cast<std::size_t>(x % 8)];
+          levels.values[i] = quantizer.OrderedValue(luminances[i], m);
         }
       }
       break;

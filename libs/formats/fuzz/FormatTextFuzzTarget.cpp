@@ -1,0 +1,71 @@
+// libFuzzer entry point of the format text reader. The first byte picks the format (its
+// index in --format's list, modulo their count), the rest is the text. Any text must
+// read as whole units of the format or be refused with a reason, read alike with its
+// LF line ends made CR LF, and its bytes must read back alike from the plain C text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "formats/FormatText.h"
+
+namespace {
+
+using formats::FormatTextError;
+using formats::ReadBytes;
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Every LF that no CR stands before becomes CR LF: the same lines.
+std::string WithCrLf(std::string_view text) {
+  std::string changed;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) changed += '\r';
+    changed += text[i];
+  }
+  return changed;
+}
+
+bool SameReading(const std::variant<ReadBytes, FormatTextError>& a,
+                 const std::variant<ReadBytes, FormatTextError>& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* error = std::get_if<FormatTextError>(&a)) {
+    return error->text == std::get<FormatTextError>(b).text;
+  }
+  const auto& first = std::get<ReadBytes>(a);
+  const auto& second = std::get<ReadBytes>(b);
+  return first.bytes == second.bytes && first.width == second.width &&
+         first.height == second.height;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const auto formats = formats::AllPixelFormats();
+  formats::Encoding encoding;
+  encoding.format = formats[data[0] % formats.size()].format;
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  const auto read = formats::ReadFormatText(text, encoding);
+  if (const auto* error = std::get_if<FormatTextError>(&read)) {
+    Require(!error->text.empty());
+  } else {
+    const ReadBytes& bytes = std::get<ReadBytes>(read);
+    const auto unit = static_cast<std::size_t>(formats::FactsOf(encoding.format).unitBytes);
+    // A value takes at least "0x" and a digit, and a separator before the next.
+    Require(bytes.bytes.size() % unit == 0 && bytes.bytes.size() <= text.size() + 1);
+    Require(!bytes.width || (*bytes.width >= 1));
+    Require(!bytes.height || (*bytes.height >= 1));
+    const auto again = formats::ReadFormatText(formats::CText(bytes.bytes, encoding, {}), encoding);
+    Require(std::holds_alternative<ReadBytes>(again) &&
+            std::get<ReadBytes>(again).bytes == bytes.bytes);
+  }
+  const std::string crlf = WithCrLf(text);
+  if (crlf.size() <= formats::kMaxFormatTextBytes) {
+    Require(SameReading(read, formats::ReadFormatText(crlf, encoding)));
+  }
+  return 0;
+}
