@@ -51,7 +51,9 @@ const OptionHelp kOptionHelp[] = {
     {"threshold", "N",
      "mono: a pixel whose luminance (299 R + 587 G + 114 B + 500) / 1000 is below N (0 to "
      "255) is set. Default 128."},
-    {"set", "RULE", "mono: nonwhite sets every pixel that is not pure white, as masks does."},
+    {"set", "RULE",
+     "mono: nonwhite sets every pixel that is not pure white, as masks does; threshold (the "
+     "default) sets by --threshold."},
     {"invert", "", "mono: each bit flipped; grey: each level l becomes the highest less l."},
     {"dither", "METHOD",
      "mono and grey: none (the default), floyd-steinberg, atkinson or ordered."},
