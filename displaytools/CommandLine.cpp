@@ -14,6 +14,7 @@
 #include "qtbridge/ColorBridge.h"
 #include "qtbridge/FilePath.h"
 #include "rgb565/DefaultBackground.h"
+#include "words/CommandLineWords.h"
 
 namespace {
 
@@ -238,9 +239,8 @@ std::variant<QColor, UsageError> BackgroundOf(const QCommandLineParser& parser) 
   return QColor(static_cast<QRgb>(value.toUInt(nullptr, 16)));
 }
 
-// The engine words its faults as a sentence without the full stop the other lines have.
 UsageError EngineError(const std::string& text) {
-  return UsageError{QString::fromStdString(text) + u'.'};
+  return UsageError{QString::fromStdString(UsageErrorText(text))};
 }
 
 // show's encoding: the engine's options, of which --format or --preset is one.

@@ -1,9 +1,8 @@
 #include "Failure.h"
 
-#include <algorithm>
-
 #include "common/Quoted.h"
 #include "words/BmpErrorText.h"
+#include "words/CommandLineWords.h"
 #include "words/ReportText.h"
 
 Failure Failure::FromBmpError(const bmp::Error& error) {
@@ -19,16 +18,11 @@ Failure Failure::FromBmpErrorOf(const std::string& picture, const bmp::Error& er
 }
 
 Failure Failure::FromRunTimeError(const RunTimeError& error) {
-  return Failure("error " + std::to_string(ToInt(error.number)) + ": " + error.text);
+  return Failure(NumberedErrorText(error));
 }
 
 Failure Failure::FromOutputError(const OutputError& error) {
   return FromRunTimeError(RunTimeErrorOf(error));
 }
 
-std::string Failure::Line() const {
-  std::string line = "displaytools: " + text_;
-  std::replace_if(
-      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  return line + '\n';
-}
+std::string Failure::Line() const { return OneLine("displaytools: " + text_) + '\n'; }

@@ -1,6 +1,5 @@
 #include "Converter.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
@@ -14,6 +13,7 @@
 #include "rgb565/Display.h"
 #include "rgb565/Rgb565Text.h"
 #include "words/BmpErrorText.h"
+#include "words/CommandLineWords.h"
 #include "words/PictureErrors.h"
 #include "words/ReportText.h"
 
@@ -45,20 +45,13 @@ ShownPixels Shown(const PictureArea& area) {
   return shown;
 }
 
-// The command line writes each failure on one line.
-std::string OneLine(std::string text) {
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  return text;
-}
-
 // A picture that cannot be converted, in the words of `displaytools convert`: the
 // maskcraft preset reads as masks does, the rest as rgb565 does.
 std::string PictureFailure(const std::string& name, const PictureError& error,
                            formats::Output output) {
-  if (output == formats::Output::kMasks) return OneLine(ReportText(bmp::ErrorMessage(error.bmp)));
+  if (output == formats::Output::kMasks) return OneLine(ReportText(BmpErrorText(error.bmp)));
   const RunTimeError failure = PictureLoadError(name, error);
-  return OneLine("error " + std::to_string(ToInt(failure.number)) + ": " + failure.text);
+  return OneLine(NumberedErrorText(failure));
 }
 
 Rgb565Answer Created(const PaintedArea& area) { return {Rgb565Text(area), 0, {}, Shown(area)}; }
@@ -92,9 +85,7 @@ std::variant<ConvertInput, std::string> ReadConvertInput(std::span<const std::ui
 std::variant<formats::ConvertOptions, std::string> ReadOptions(
     const std::vector<std::string>& arguments) {
   auto read = formats::ReadConvertOptions(arguments);
-  // The parser words a fault as a sentence without the full stop that the command
-  // line's error lines have.
-  if (auto* usage = std::get_if<std::string>(&read)) *usage += '.';
+  if (auto* usage = std::get_if<std::string>(&read)) *usage = UsageErrorText(std::move(*usage));
   return read;
 }
 
