@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -140,11 +141,12 @@ void BM_Rgb565Text800x480_EngineInProcess(benchmark::State& state) {
   const auto& convert = std::get<formats::ConvertOptions>(options);
   const QtPictureDecoder others;
   for (auto _ : state) {
-    const auto picture =
+    auto picture =
         DecodePictureFile(Pictures::Get().Path("photo.png"), bmp::kWholePicture, &others);
-    const auto* decoded = std::get_if<DecodedPicture>(&picture);
+    auto* decoded = std::get_if<DecodedPicture>(&picture);
     if (!decoded) return Fail(state, "cannot decode");
-    benchmark::DoNotOptimize(ConvertedText(*decoded, convert, MakeColorRef(0xF0, 0xF0, 0xF0)));
+    benchmark::DoNotOptimize(
+        ConvertedText(std::move(*decoded), convert, MakeColorRef(0xF0, 0xF0, 0xF0)));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "ConvertCommand.h"
 
 #include <deque>
+#include <string>
+#include <utility>
 
 #include "CommandOutput.h"
 #include "OutputOverInput.h"
@@ -63,12 +65,18 @@ std::variant<ConvertCommand::Converted, Failure> ConvertCommand::Convert() const
   const std::string lineEnd(job_.options.style.lineEnd);
   Converted output;
   for (const QString& path : job_.pictures) {
-    const auto picture = Decode(path);
+    auto picture = Decode(path);
     if (const auto* failure = std::get_if<Failure>(&picture)) return *failure;
     output.parts.push_back({output.bytes.size(), path});
     if (named) output.bytes.append("// ").append(path.toStdString()).append(lineEnd);
-    output.bytes.append(
-        ConvertedText(std::get<DecodedPicture>(picture), job_.options, DefaultBackground()));
+    std::string text = ConvertedText(std::move(std::get<DecodedPicture>(picture)), job_.options,
+                                     DefaultBackground());
+    // One picture's text is the output itself: no copy of a large area's text.
+    if (output.bytes.empty()) {
+      output.bytes = std::move(text);
+    } else {
+      output.bytes.append(text);
+    }
   }
   return output;
 }

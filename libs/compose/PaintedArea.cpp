@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <variant>
 
 namespace {
 
@@ -14,6 +15,12 @@ std::uint32_t MultiplyBy(std::uint32_t x, std::uint32_t a) {
 
 std::uint8_t Over(std::uint8_t source, std::uint8_t area, std::uint32_t alpha) {
   return static_cast<std::uint8_t>(MultiplyBy(source, alpha) + MultiplyBy(area, 255u - alpha));
+}
+
+COLORREF BlendedColor(COLORREF source, COLORREF area, std::uint32_t alpha) {
+  return MakeColorRef(Over(RedOf(source), RedOf(area), alpha),
+                      Over(GreenOf(source), GreenOf(area), alpha),
+                      Over(BlueOf(source), BlueOf(area), alpha));
 }
 
 }  // namespace
@@ -49,27 +56,41 @@ void PaintedArea::DrawOver(const RgbaPicture& picture) {
   const int rows = std::min(height_, picture.Height());
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
-      Blend(x, y, picture.ColorAt(x, y), picture.AlphaAt(x, y));
+      COLORREF& area = pixels_[Index(x, y)];
+      area = BlendedColor(picture.ColorAt(x, y), area, picture.AlphaAt(x, y));
     }
   }
 }
 
-void PaintedArea::Blend(int x, int y, COLORREF source, std::uint32_t alpha) {
-  COLORREF& area = pixels_[Index(x, y)];
-  area = MakeColorRef(Over(RedOf(source), RedOf(area), alpha),
-                      Over(GreenOf(source), GreenOf(area), alpha),
-                      Over(BlueOf(source), BlueOf(area), alpha));
-}
-
+// Both kinds are read from their own storage, a row at a time: this is every pixel of
+// every conversion.
 void PaintedArea::Draw(const DecodedPicture& picture) {
-  if (!picture.HasAlpha()) {
-    DrawOpaque(picture);
+  const auto columns = static_cast<std::size_t>(std::min(width_, picture.Width()));
+  const int rows = std::min(height_, picture.Height());
+  if (const auto* bitmap = std::get_if<bmp::Bitmap>(&picture.Pixels())) {
+    for (int y = 0; y < rows; ++y) {
+      const COLORREF* from =
+          bitmap->Pixels().data() +
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width());
+      COLORREF* to = pixels_.data() + Index(0, y);
+      for (std::size_t x = 0; x < columns; ++x) {
+        if (from[x] != kInvalidColor) to[x] = from[x];
+      }
+    }
     return;
   }
-  const int columns = std::min(width_, picture.Width());
-  const int rows = std::min(height_, picture.Height());
+  const auto& rgba = std::get<RgbaPicture>(picture.Pixels());
   for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) Blend(x, y, picture.ColorAt(x, y), picture.AlphaAt(x, y));
+    const std::uint8_t* from = rgba.Bytes().data() + static_cast<std::size_t>(y) *
+                                                         static_cast<std::size_t>(picture.Width()) *
+                                                         4u;
+    COLORREF* to = pixels_.data() + Index(0, y);
+    for (std::size_t x = 0; x < columns; ++x, from += 4) {
+      // The blend gives the colour itself at alpha 255 and the area's at 0, exactly.
+      if (from[3] == 0) continue;
+      const COLORREF source = MakeColorRef(from[0], from[1], from[2]);
+      to[x] = from[3] == 255 ? source : BlendedColor(source, to[x], from[3]);
+    }
   }
 }
 

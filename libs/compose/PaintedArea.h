@@ -36,7 +36,6 @@ class PaintedArea : public PictureArea {
 
  private:
   std::size_t Index(int x, int y) const;
-  void Blend(int x, int y, COLORREF source, std::uint32_t alpha);
 
   int width_ = 0;
   int height_ = 0;

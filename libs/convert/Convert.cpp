@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "compose/Orient.h"
 #include "decode/DecodePicture.h"
@@ -54,8 +55,11 @@ class ShownLevels : public PixelSource {
   const formats::Encoding& encoding_;
 };
 
-std::vector<std::uint8_t> PackedArea(const PictureArea& area, const ConvertOptions& options) {
-  return formats::Pack(formats::Quantize(area, options.encoding), options.encoding);
+// The area is let go once it is quantized.
+std::vector<std::uint8_t> PackedArea(PaintedArea area, const ConvertOptions& options) {
+  formats::Levels levels = formats::Quantize(area, options.encoding);
+  area = PaintedArea(0, 0, kWhite);
+  return formats::Pack(levels, options.encoding);
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
@@ -86,25 +90,28 @@ PaintedArea ShownArea(const PictureArea& area, const ConvertOptions& options) {
   return shown;
 }
 
-std::string ConvertedText(const DecodedPicture& picture, const ConvertOptions& options,
+std::string ConvertedText(DecodedPicture picture, const ConvertOptions& options,
                           COLORREF defaultBackground) {
   // The two tools' texts come from their own encoders, so that they stay theirs exactly.
   if (options.output == Output::kMasks) {
     return JoinedLines(EncodeRowMasks(picture), options.style.lineEnd);
   }
-  const PaintedArea area = ConvertedArea(picture, options, defaultBackground);
+  PaintedArea area = ConvertedArea(picture, options, defaultBackground);
+  picture = DecodedPicture();
   if (options.output == Output::kRgb565Stream) return Rgb565Text(area);
-  const std::vector<std::uint8_t> bytes = PackedArea(area, options);
+  const int width = area.Width();
+  const int height = area.Height();
+  const std::vector<std::uint8_t> bytes = PackedArea(std::move(area), options);
   switch (options.output) {
     case Output::kBinary:
       return std::string(bytes.begin(), bytes.end());
     case Output::kXbm:
-      return formats::XbmText(options.declare.empty() ? "picture" : options.declare, area.Width(),
-                              area.Height(), bytes, options.style);
+      return formats::XbmText(options.declare.empty() ? "picture" : options.declare, width, height,
+                              bytes, options.style);
     default:
       if (options.declare.empty()) return formats::CText(bytes, options.encoding, options.style);
-      return formats::DeclaredText(options.declare, area.Width(), area.Height(), bytes,
-                                   options.encoding, options.style);
+      return formats::DeclaredText(options.declare, width, height, bytes, options.encoding,
+                                   options.style);
   }
 }
 
@@ -112,7 +119,7 @@ std::string ConvertedHeader(std::span<const NamedPicture> pictures, const Conver
                             COLORREF defaultBackground) {
   std::vector<formats::HeaderEntry> entries;
   for (const NamedPicture& named : pictures) {
-    const PaintedArea area = ConvertedArea(*named.picture, options, defaultBackground);
+    PaintedArea area = ConvertedArea(*named.picture, options, defaultBackground);
     std::string name = formats::HeaderName(named.fileName);
     // Two files of one name in different folders: the later ones numbered from 2.
     const std::string base = name;
@@ -121,7 +128,9 @@ std::string ConvertedHeader(std::span<const NamedPicture> pictures, const Conver
          ++number) {
       name = base + "_" + std::to_string(number);
     }
-    entries.push_back({name, area.Width(), area.Height(), PackedArea(area, options)});
+    const int width = area.Width();
+    const int height = area.Height();
+    entries.push_back({name, width, height, PackedArea(std::move(area), options)});
   }
   return formats::HeaderText(options.header, entries, options.encoding, options.style);
 }

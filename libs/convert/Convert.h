@@ -25,8 +25,9 @@ PaintedArea ShownArea(const PictureArea& area, const formats::ConvertOptions& op
 
 // The text (or, with kBinary, the bytes) of one picture. For kMasks and kRgb565Stream,
 // exactly the texts of `displaytools masks` and `displaytools rgb565` (without the
-// companion file, which the front end writes).
-std::string ConvertedText(const DecodedPicture& picture, const formats::ConvertOptions& options,
+// companion file, which the front end writes). The picture is taken, and each step's
+// pixels let go once the next step has them, so that a large area is held at most twice.
+std::string ConvertedText(DecodedPicture picture, const formats::ConvertOptions& options,
                           COLORREF defaultBackground);
 
 // --header: one header of every picture, named by HeaderName of its file name.

@@ -27,6 +27,8 @@ class DecodedPicture : public PictureArea {
   std::uint8_t AlphaAt(int x, int y) const;
   // Whether any pixel may be less than opaque: a picture of another format.
   bool HasAlpha() const { return std::holds_alternative<RgbaPicture>(pixels_); }
+  // The pixels as decoded, for readers that walk them all without a call for each.
+  const std::variant<bmp::Bitmap, RgbaPicture>& Pixels() const { return pixels_; }
 
  private:
   std::variant<bmp::Bitmap, RgbaPicture> pixels_;

@@ -23,6 +23,8 @@ class RgbaPicture : public PictureArea {
   COLORREF ColorAt(int x, int y) const override;
   // 0 (transparent) to 255 (opaque); 0 outside the picture.
   std::uint8_t AlphaAt(int x, int y) const;
+  // All the bytes, for readers that walk every pixel without a call for each.
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
  private:
   RgbaPicture(int width, int height, std::vector<std::uint8_t> bytes)

@@ -1,5 +1,7 @@
 #include "formats/FormatText.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "common/HexDigits.h"
@@ -22,31 +24,46 @@ std::string UpperCase(std::string_view text) {
   return upper;
 }
 
-// One unit: "0x" and two hex digits a byte, its bytes read little-endian.
-void AppendUnit(std::string& text, std::span<const std::uint8_t> unit) {
-  text += "0x";
-  for (std::size_t j = unit.size(); j-- > 0;) {
-    text += kHexDigits[unit[j] >> 4];
-    text += kHexDigits[unit[j] & 0xFu];
+// Each byte's two hex digits, so that a unit is written without a division or a branch:
+// the text of a large area is most of a conversion's time.
+constexpr std::array<std::array<char, 2>, 256> kHexPairs = [] {
+  std::array<std::array<char, 2>, 256> pairs{};
+  for (std::size_t byte = 0; byte < pairs.size(); ++byte) {
+    pairs[byte] = {kHexDigits[byte >> 4], kHexDigits[byte & 0xFu]};
   }
-  text += ',';
+  return pairs;
+}();
+
+char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+// One unit: "0x" and two hex digits a byte, its bytes read little-endian, then ",".
+char* PutUnit(char* at, const std::uint8_t* unit, std::size_t unitBytes) {
+  *at++ = '0';
+  *at++ = 'x';
+  for (std::size_t j = unitBytes; j-- > 0;) at = std::copy_n(kHexPairs[unit[j]].data(), 2, at);
+  *at++ = ',';
+  return at;
 }
 
-// The values, each line begun by indent.
+// The values, each line begun by indent, written into a text of its exact length.
 std::string Values(std::span<const std::uint8_t> bytes, std::size_t unitBytes,
                    const TextStyle& style, std::string_view indent) {
-  std::string text;
   const std::size_t units = bytes.size() / unitBytes;
   const std::size_t perLine =
       static_cast<std::size_t>(style.valuesPerLine > 0 ? style.valuesPerLine : 1);
-  text.reserve(units * (unitBytes * 2 + 4) +
-               units / perLine * (style.lineEnd.size() + indent.size()));
-  for (std::size_t i = 0; i < units; ++i) {
-    const bool first = i % perLine == 0;
-    if (first) text += indent;
-    if (!first) text += ' ';
-    AppendUnit(text, bytes.subspan(i * unitBytes, unitBytes));
-    if ((i + 1) % perLine == 0 || i + 1 == units) text += style.lineEnd;
+  const std::size_t lines = (units + perLine - 1) / perLine;
+  std::string text(units * (unitBytes * 2 + 3) + (units - lines) +
+                       lines * (indent.size() + style.lineEnd.size()),
+                   '\0');
+  char* at = text.data();
+  for (std::size_t first = 0; first < units; first += perLine) {
+    const std::size_t last = std::min(first + perLine, units);
+    at = Put(at, indent);
+    for (std::size_t i = first; i < last; ++i) {
+      if (i != first) *at++ = ' ';
+      at = PutUnit(at, bytes.data() + i * unitBytes, unitBytes);
+    }
+    at = Put(at, style.lineEnd);
   }
   return text;
 }

@@ -1,5 +1,6 @@
 #include "formats/Encode.h"
 
+#include <array>
 #include <cstddef>
 
 // The values of an area laid out as bytes in memory, and back. Formats under 8 bits
@@ -109,13 +110,23 @@ std::vector<std::uint8_t> Pack(const Levels& levels, const Encoding& encoding) {
     return bytes;
   }
   const int unitBytes = bits / 8;
-  std::size_t at = 0;
-  EachInLayoutOrder(levels.width, levels.height, encoding.layout, [&](int x, int y) {
-    const std::uint32_t value = levels.values[Index(levels, x, y)];
+  std::array<int, 4> shifts{};
+  for (int j = 0; j < unitBytes; ++j) {
+    shifts[static_cast<std::size_t>(j)] = ByteShift(j, unitBytes, encoding.byteOrder);
+  }
+  std::uint8_t* at = bytes.data();
+  auto put = [&](std::uint32_t value) {
     for (int j = 0; j < unitBytes; ++j) {
-      bytes[at++] = static_cast<std::uint8_t>(value >> ByteShift(j, unitBytes, encoding.byteOrder));
+      *at++ = static_cast<std::uint8_t>(value >> shifts[static_cast<std::size_t>(j)]);
     }
-  });
+  };
+  // Rows are the values' own order.
+  if (encoding.layout == Layout::kRows) {
+    for (const std::uint32_t value : levels.values) put(value);
+    return bytes;
+  }
+  EachInLayoutOrder(levels.width, levels.height, encoding.layout,
+                    [&](int x, int y) { put(levels.values[Index(levels, x, y)]); });
   return bytes;
 }
 

@@ -167,6 +167,28 @@ std::uint32_t ColourValue(COLORREF color, const PixelFormatFacts& facts) {
   return rgb;
 }
 
+// ColourValue of every colour, as the OR of one entry a channel: a colour format's
+// channels lie apart, and this is every pixel of a colour conversion.
+class ColourValues {
+ public:
+  explicit ColourValues(const PixelFormatFacts& facts) {
+    for (std::uint32_t level = 0; level < 256; ++level) {
+      const auto channel = static_cast<std::uint8_t>(level);
+      red_[level] = ColourValue(MakeColorRef(channel, 0, 0), facts);
+      green_[level] = ColourValue(MakeColorRef(0, channel, 0), facts);
+      blue_[level] = ColourValue(MakeColorRef(0, 0, channel), facts);
+    }
+  }
+  std::uint32_t operator()(COLORREF color) const {
+    return red_[RedOf(color)] | green_[GreenOf(color)] | blue_[BlueOf(color)];
+  }
+
+ private:
+  std::array<std::uint32_t, 256> red_{};
+  std::array<std::uint32_t, 256> green_{};
+  std::array<std::uint32_t, 256> blue_{};
+};
+
 }  // namespace
 
 Levels Quantize(const PictureArea& area, const Encoding& encoding) {
@@ -177,10 +199,10 @@ Levels Quantize(const PictureArea& area, const Encoding& encoding) {
       static_cast<std::size_t>(levels.width) * static_cast<std::size_t>(levels.height), 0);
   const PixelFormatFacts& facts = FactsOf(encoding.format);
   if (facts.greyBits == 0) {
+    const ColourValues colourValue(facts);
     std::size_t i = 0;
     for (int y = 0; y < levels.height; ++y) {
-      for (int x = 0; x < levels.width; ++x)
-        levels.values[i++] = ColourValue(area.ColorAt(x, y), facts);
+      for (int x = 0; x < levels.width; ++x) levels.values[i++] = colourValue(area.ColorAt(x, y));
     }
     return levels;
   }

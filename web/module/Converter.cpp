@@ -119,8 +119,8 @@ ConvertAnswer Convert(std::span<const std::uint8_t> file, const OtherFormatDecod
                       COLORREF defaultBackground) {
   auto input = ReadConvertInput(file, browser, arguments, name);
   if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
-  const auto& [options, picture] = std::get<ConvertInput>(input);
-  return {ConvertedText(picture, options, defaultBackground), {}};
+  auto& [options, picture] = std::get<ConvertInput>(input);
+  return {ConvertedText(std::move(picture), options, defaultBackground), {}};
 }
 
 ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
