@@ -51,45 +51,40 @@ void PaintedArea::DrawOpaque(const PixelSource& picture) {
   }
 }
 
+// A row at a time from the picture's own bytes: this is every pixel of a conversion.
 void PaintedArea::DrawOver(const RgbaPicture& picture) {
-  const int columns = std::min(width_, picture.Width());
-  const int rows = std::min(height_, picture.Height());
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) {
-      COLORREF& area = pixels_[Index(x, y)];
-      area = BlendedColor(picture.ColorAt(x, y), area, picture.AlphaAt(x, y));
-    }
-  }
-}
-
-// Both kinds are read from their own storage, a row at a time: this is every pixel of
-// every conversion.
-void PaintedArea::Draw(const DecodedPicture& picture) {
   const auto columns = static_cast<std::size_t>(std::min(width_, picture.Width()));
   const int rows = std::min(height_, picture.Height());
-  if (const auto* bitmap = std::get_if<bmp::Bitmap>(&picture.Pixels())) {
-    for (int y = 0; y < rows; ++y) {
-      const COLORREF* from =
-          bitmap->Pixels().data() +
-          static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width());
-      COLORREF* to = pixels_.data() + Index(0, y);
-      for (std::size_t x = 0; x < columns; ++x) {
-        if (from[x] != kInvalidColor) to[x] = from[x];
-      }
-    }
-    return;
-  }
-  const auto& rgba = std::get<RgbaPicture>(picture.Pixels());
   for (int y = 0; y < rows; ++y) {
-    const std::uint8_t* from = rgba.Bytes().data() + static_cast<std::size_t>(y) *
-                                                         static_cast<std::size_t>(picture.Width()) *
-                                                         4u;
+    const std::uint8_t* from =
+        picture.Bytes().data() +
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width()) * 4u;
     COLORREF* to = pixels_.data() + Index(0, y);
     for (std::size_t x = 0; x < columns; ++x, from += 4) {
       // The blend gives the colour itself at alpha 255 and the area's at 0, exactly.
       if (from[3] == 0) continue;
       const COLORREF source = MakeColorRef(from[0], from[1], from[2]);
       to[x] = from[3] == 255 ? source : BlendedColor(source, to[x], from[3]);
+    }
+  }
+}
+
+void PaintedArea::Draw(const DecodedPicture& picture) {
+  if (const auto* rgba = std::get_if<RgbaPicture>(&picture.Pixels())) {
+    DrawOver(*rgba);
+    return;
+  }
+  // A BMP file's decoded corner, a row at a time from its own storage.
+  const auto& bitmap = std::get<bmp::Bitmap>(picture.Pixels());
+  const auto columns = static_cast<std::size_t>(std::min(width_, bitmap.StoredWidth()));
+  const int rows = std::min(height_, bitmap.StoredHeight());
+  for (int y = 0; y < rows; ++y) {
+    const COLORREF* from =
+        bitmap.Pixels().data() +
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.StoredWidth());
+    COLORREF* to = pixels_.data() + Index(0, y);
+    for (std::size_t x = 0; x < columns; ++x) {
+      if (from[x] != kInvalidColor) to[x] = from[x];
     }
   }
 }
