@@ -8,6 +8,7 @@
 #include "common/Quoted.h"
 #include "qtbridge/FilePath.h"
 #include "safe_output/FileSystem.h"
+#include "safe_output/StagedFilePair.h"
 #include "safe_output/StagedTextFile.h"
 #include "safe_output/TextFile.h"
 
@@ -70,8 +71,9 @@ std::optional<OutputError> CommandOutput::WriteRgb565(const PictureArea& area,
 std::optional<OutputError> CommandOutput::WriteDeclaration(std::string_view text,
                                                            Companion companion) const {
   const std::optional<QString> companionName = CompanionName();
-  if (auto error = WriteText(text)) return error;
-  if (!companionName || companion == Companion::kNone) return std::nullopt;
-  const auto path = ToFilePath(*companionName);
-  return ReplaceFileText(path, "the companion file " + Quoted(PathText(path)), "");
+  if (!companionName || companion == Companion::kNone) return WriteText(text);
+  const auto path = ToFilePath(name_);
+  const auto companionPath = ToFilePath(*companionName);
+  return ReplaceFilePair(path, "the output file " + Quoted(PathText(path)), text, companionPath,
+                         "the companion file " + Quoted(PathText(companionPath)));
 }

@@ -28,7 +28,7 @@ class CommandOutput {
   [[nodiscard]] std::optional<OutputError> WriteRgb565(const PictureArea& area,
                                                        Companion companion) const;
   // Writes text, and beside a file also the empty companion unless companion says not to,
-  // each replaced only once complete, the output first, as WriteRgb565 does.
+  // both staged together as WriteRgb565 stages them: a failure leaves both as they were.
   [[nodiscard]] std::optional<OutputError> WriteDeclaration(std::string_view text,
                                                             Companion companion) const;
 

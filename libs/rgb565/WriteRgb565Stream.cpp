@@ -1,8 +1,11 @@
 #include "rgb565/WriteRgb565Stream.h"
 
+#include <utility>
+
 #include "common/PathText.h"
 #include "common/Quoted.h"
 #include "rgb565/EncodeRgb565.h"
+#include "safe_output/StagedFilePair.h"
 #include "safe_output/StagedTextFile.h"
 #include "safe_output/TextFile.h"
 
@@ -26,40 +29,28 @@ std::optional<OutputError> WriteRgb565Stream(const std::filesystem::path& output
   if (auto error = CheckOutputPath(outputPath)) {
     return error;
   }
-  StagedTextFile output("the output file " + Quoted(PathText(outputPath)), files);
-  if (auto error = output.Open(outputPath)) {
-    return error;
-  }
+  std::string outputDescription = "the output file " + Quoted(PathText(outputPath));
   if (withCompanion == Companion::kNone) {
+    StagedTextFile output(std::move(outputDescription), files);
+    if (auto error = output.Open(outputPath)) {
+      return error;
+    }
     if (auto error = EncodeRgb565(area, output)) {
       return error;
     }
     return output.Commit();
   }
-  // Staged like the output, so that it is emptied only along with the output.
   std::filesystem::path companionPath = outputPath;
   companionPath += "_2";
-  StagedTextFile companion("the companion file " + Quoted(PathText(companionPath)), files);
-  if (auto error = companion.Open(companionPath)) {
+  StagedFilePair pair(std::move(outputDescription),
+                      "the companion file " + Quoted(PathText(companionPath)), files);
+  if (auto error = pair.Open(outputPath, companionPath)) {
     return error;
   }
-  if (auto error = EncodeRgb565(area, output)) {
+  if (auto error = EncodeRgb565(area, pair)) {
     return error;
   }
-  // Two files cannot change in one step. Both are complete on the disk before either
-  // moves, and the output, which is what the user needs, moves first: whatever fails,
-  // the output is old or new as a whole, and the companion never changes unless the
-  // output did.
-  if (auto error = output.Finish()) {
-    return error;
-  }
-  if (auto error = companion.Finish()) {
-    return error;
-  }
-  if (auto error = output.Commit()) {
-    return error;
-  }
-  return companion.Commit();
+  return pair.Commit();
 }
 
 std::optional<OutputError> WriteRgb565Stream(FileSystem::Handle stream,

@@ -7,9 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "FakePicture.h"
+#include "MaskText.h"
+#include "Rgb565Reference.h"
 #include "compose/PaintedArea.h"
-#include "masks/RowMaskEncoder.h"
-#include "rgb565/Rgb565Text.h"
 
 namespace {
 
@@ -31,49 +32,74 @@ DecodedPicture Opaque(int width, int height, COLORREF (*colorAt)(int, int)) {
   return DecodedPicture(bmp::Bitmap(width, height, width, height, std::move(colours)));
 }
 
-DecodedPicture Translucent(int width, int height) {
-  std::vector<std::uint8_t> bytes;
-  for (int i = 0; i < width * height; ++i) {
-    bytes.insert(bytes.end(),
-                 {static_cast<std::uint8_t>(i * 7), 0xFF, 0x40, static_cast<std::uint8_t>(i * 13)});
-  }
-  return DecodedPicture(*RgbaPicture::FromBytes(width, height, std::move(bytes)));
-}
+// A test picture by its colours and alpha, from which both the decoded picture and the
+// texts expected of it are made.
+struct TestPicture {
+  int width;
+  int height;
+  COLORREF (*colorAt)(int x, int y);
+  std::uint8_t (*alphaAt)(int x, int y);  // nullptr: opaque
 
-// Pictures smaller and larger than both tools' areas, near-white and translucent pixels.
-std::vector<DecodedPicture> Pictures() {
+  DecodedPicture Decoded() const {
+    if (alphaAt == nullptr) return Opaque(width, height, colorAt);
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const COLORREF c = colorAt(x, y);
+        bytes.insert(bytes.end(), {RedOf(c), GreenOf(c), BlueOf(c), alphaAt(x, y)});
+      }
+    }
+    return DecodedPicture(*RgbaPicture::FromBytes(width, height, std::move(bytes)));
+  }
+};
+
+// Pictures smaller and larger than both tools' areas, near-white pixels, and pixels
+// fully transparent or fully opaque, whose composed colours need no blending rule.
+std::vector<TestPicture> Pictures() {
   return {
-      Opaque(3, 2,
-             [](int x, int y) { return (x + y) % 2 ? kWhite : MakeColorRef(0xFF, 0xFF, 0xFE); }),
-      Opaque(40, 200,
-             [](int x, int y) {
-               return MakeColorRef(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y),
-                                   0x80);
-             }),
-      Opaque(200, 30, [](int x, int y) { return x == y ? kBlack : kWhite; }),
-      Translucent(20, 40),
+      {3, 2, [](int x, int y) { return (x + y) % 2 ? kWhite : MakeColorRef(0xFF, 0xFF, 0xFE); },
+       nullptr},
+      {40, 200,
+       [](int x, int y) {
+         return MakeColorRef(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y), 0x80);
+       },
+       nullptr},
+      {200, 30, [](int x, int y) { return x == y ? kBlack : kWhite; }, nullptr},
+      {20, 40,
+       [](int x, int y) {
+         return MakeColorRef(static_cast<std::uint8_t>(x * 7), 0xFF, static_cast<std::uint8_t>(y));
+       },
+       [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 3 ? 0xFF : 0x00); }},
   };
 }
 
-TEST(ConvertedText, MaskcraftIsTheMaskEncodersText) {
-  for (const DecodedPicture& picture : Pictures()) {
+// maskcraft reads colours alone: a transparent pixel counts by its colour.
+TEST(ConvertedText, MaskcraftIsTheRowMasksOfTheTopLeftCorner) {
+  for (const TestPicture& picture : Pictures()) {
+    const FakePicture colours(picture.width, picture.height, picture.colorAt);
     for (const std::string lineEnd : {"\n", "\r\n"}) {
-      std::string expected;
-      for (const std::string& line : EncodeRowMasks(picture)) expected += line + lineEnd;
       std::vector<std::string> arguments{"--preset", "maskcraft"};
       if (lineEnd == "\r\n") arguments.push_back("--crlf");
-      EXPECT_EQ(ConvertedText(picture, Options(arguments), kDefault), expected);
+      EXPECT_EQ(ConvertedText(picture.Decoded(), Options(arguments), kDefault),
+                MaskText(colours, lineEnd));
     }
   }
 }
 
-TEST(ConvertedText, PanelcastIsTheRgb565Text) {
-  for (const DecodedPicture& picture : Pictures()) {
-    EXPECT_EQ(ConvertedText(picture, Options({"--preset", "panelcast"}), kDefault),
-              Rgb565Text(Compose(picture, 132, 176, kDefault)));
-    EXPECT_EQ(ConvertedText(picture, Options({"--preset", "panelcast", "--background", "102030"}),
-                            kDefault),
-              Rgb565Text(Compose(picture, 132, 176, MakeColorRef(0x10, 0x20, 0x30))));
+TEST(ConvertedText, PanelcastIsTheRgb565TextOfTheArea) {
+  for (const TestPicture& picture : Pictures()) {
+    for (const COLORREF background : {kDefault, MakeColorRef(0x10, 0x20, 0x30)}) {
+      const auto rgbAt = [&](int x, int y) {
+        const bool covered = x < picture.width && y < picture.height &&
+                             (picture.alphaAt == nullptr || picture.alphaAt(x, y) != 0);
+        const COLORREF c = covered ? picture.colorAt(x, y) : background;
+        return std::uint32_t{RedOf(c)} << 16 | std::uint32_t{GreenOf(c)} << 8 | BlueOf(c);
+      };
+      std::vector<std::string> arguments{"--preset", "panelcast"};
+      if (background != kDefault) arguments.insert(arguments.end(), {"--background", "102030"});
+      EXPECT_EQ(ConvertedText(picture.Decoded(), Options(arguments), kDefault),
+                ReferenceRgb565Text(132, 176, rgbAt));
+    }
   }
 }
 

@@ -8,6 +8,11 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "BmpBuilder.h"
 #include "NamedColors.h"
@@ -264,6 +269,53 @@ const FailureCase kRgb565Failures[] = {
      true},
 };
 
+// Every command that writes an output with its companion, each with the companion
+// blocked: the earlier output stays, whether the text is streamed or held as a whole.
+std::vector<FailureCase> CompanionBlockedCases() {
+  struct Route {
+    std::string name;
+    QStringList options;
+  };
+  const Route routes[] = {
+      {"Rgb565", {"rgb565"}},
+      {"Rgb565Declared", {"rgb565", "--declare", "area"}},
+      {"ConvertPanelcast", {"convert", "--preset", "panelcast"}},
+  };
+  struct Blocker {
+    std::string name;
+    void (*block)(const fs::path& companion);
+    std::string error;
+    std::string after = "";  // what the line says after the companion's name
+  };
+  std::vector<Blocker> blockers = {
+      {"Folder", [](const fs::path& c) { fs::create_directory(c); },
+       "error 75: Path/File access error: cannot create the companion file "},
+      {"ReadOnlyFolder",
+       [](const fs::path& c) {
+         fs::create_directory(c);
+         fs::permissions(c, fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "error 75: Path/File access error: cannot create the companion file "},
+  };
+#ifndef _WIN32
+  blockers.push_back({"PipeWithoutReader", [](const fs::path& c) { mkfifo(c.c_str(), 0600); },
+                      "error 57: Device I/O error: cannot create the companion file ",
+                      ", nothing reads from it"});
+#endif
+  std::vector<FailureCase> cases;
+  for (const Route& route : routes) {
+    for (const Blocker& blocker : blockers) {
+      cases.push_back(
+          {route.name + "CompanionBlockedBy" + blocker.name, [route, blocker](const TempFolder& f) {
+             blocker.block(f / "out.c_2");
+             return Scenario{route.options + QStringList{Q(GoodBmp(f)), "-o", Q(f / "out.c")},
+                             blocker.error + Quote(f / "out.c_2") + blocker.after};
+           }});
+    }
+  }
+  return cases;
+}
+
 // The output is an input by another name: refused before anything is written.
 const FailureCase kOutputOverInput[] = {
     {"MasksSameName",
@@ -344,6 +396,8 @@ std::string CaseName(const testing::TestParamInfo<FailureCase>& info) { return i
 INSTANTIATE_TEST_SUITE_P(Masks, Failure, testing::ValuesIn(kMasksFailures), CaseName);
 INSTANTIATE_TEST_SUITE_P(Rgb565, Failure, testing::ValuesIn(kRgb565Failures), CaseName);
 INSTANTIATE_TEST_SUITE_P(OutputIsAnInput, Failure, testing::ValuesIn(kOutputOverInput), CaseName);
+INSTANTIATE_TEST_SUITE_P(CompanionBlocked, Failure, testing::ValuesIn(CompanionBlockedCases()),
+                         CaseName);
 
 }  // namespace
 
