@@ -55,6 +55,19 @@ function(displaytools_emulator_properties out)
   set(${out} ${properties} PARENT_SCOPE)
 endfunction()
 
+# Under an emulator (Wine, Node.js) a program's start costs more than most of its cases:
+# there each case reads its result from one run of the whole program in the same ctest
+# run (cmake/gtest-once), and is still a CTest test of its own name.
+function(displaytools_run_cases_once target)
+  if(NOT CMAKE_CROSSCOMPILING OR NOT CMAKE_CROSSCOMPILING_EMULATOR OR CMAKE_HOST_WIN32)
+    return()
+  endif()
+  find_program(DISPLAYTOOLS_BASH bash REQUIRED)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+    ${DISPLAYTOOLS_BASH} "${PROJECT_SOURCE_DIR}/cmake/gtest-once" "${PROJECT_BINARY_DIR}/gtest-once"
+    ${CMAKE_CROSSCOMPILING_EMULATOR} --)
+endfunction()
+
 # displaytools_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program whose cases CTest lists one by one.
 function(displaytools_add_gtest name)
@@ -69,6 +82,7 @@ function(displaytools_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   displaytools_warnings(${name})
   displaytools_node_program(${name})
+  displaytools_run_cases_once(${name})
   # A cross-built program lists its cases through the emulator, which is slow to start:
   # at test time rather than in every build.
   set(discovery_mode POST_BUILD)

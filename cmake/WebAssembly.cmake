@@ -1,10 +1,14 @@
 include_guard(GLOBAL)
 
 # A program that runs under Node.js (a test): the real files of the machine, as the
-# native tests have them, and the exit status of main. Nothing elsewhere.
+# native tests have them, GoogleTest's settings from the environment (its sharding
+# among them), and the exit status of main. Nothing elsewhere.
 function(displaytools_node_program target)
   if(EMSCRIPTEN)
-    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+    set(environment "${PROJECT_SOURCE_DIR}/cmake/gtest-environment.js")
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                        "SHELL:--pre-js ${environment}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${environment}")
   endif()
 endfunction()
 
