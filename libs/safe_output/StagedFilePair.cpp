@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "safe_output/EndingSignals.h"
+
 StagedFilePair::StagedFilePair(std::string outputDescription, std::string companionDescription,
                                FileSystem& files)
     : output_(std::move(outputDescription), files),
@@ -18,6 +20,7 @@ std::optional<OutputError> StagedFilePair::Commit() {
   // new as a whole, and the companion never changes unless the output did.
   if (auto error = output_.Finish()) return error;
   if (auto error = companion_.Finish()) return error;
+  const EndingSignalsHeld bothMoveOrNeither;
   if (auto error = output_.Commit()) return error;
   return companion_.Commit();
 }

@@ -104,11 +104,13 @@ std::optional<OutputError> StagedTextFile::OpenStagingFile() {
   std::optional<OutputError> failure;
   for (int attempt = 0; attempt < kStagingAttempts; ++attempt) {
     const fs::path candidate = folder / RandomStagingName();
+    stagingWatched_.Watch(candidate);
     failure = file_.CreateNew(candidate);
     if (!failure) {
       staging_ = candidate;
       return std::nullopt;
     }
+    stagingWatched_.Forget();
     if (!Exists(candidate)) {
       break;  // the name was free, so the folder itself is the trouble
     }
@@ -172,6 +174,7 @@ std::optional<OutputError> StagedTextFile::Commit() {
     return Failed(OutputStep::kReplace, error);
   }
   staging_.clear();
+  stagingWatched_.Forget();
   // The rename itself lives in the folder, whose entries are flushed on their own.
   files_.SyncFolder(target_.parent_path());
   return std::nullopt;
@@ -184,6 +187,7 @@ void StagedTextFile::Abandon() {
     files_.Remove(staging_);
     staging_.clear();
   }
+  stagingWatched_.Forget();
 }
 
 std::optional<OutputError> ReplaceFileText(const fs::path& path, const std::string& description,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "safe_output/EndingSignals.h"
 #include "safe_output/FileSystem.h"
 #include "safe_output/OutputError.h"
 #include "safe_output/TextFile.h"
@@ -15,7 +16,7 @@
 // A target that exists but is no regular file (a device such as /dev/null, a FIFO)
 // is written in place instead: renaming over it would replace the device itself. A
 // FIFO that no program reads from fails at once rather than waiting for a reader, and
-// a folder is refused.
+// a folder is refused. A signal that ends the program removes the staged file.
 class StagedTextFile {
  public:
   // description names the target in error texts, e.g. "the output file 'image.c'".
@@ -53,6 +54,7 @@ class StagedTextFile {
   TextFile file_;
   std::filesystem::path target_;
   std::filesystem::path staging_;  // empty while nothing is staged, e.g. written in place
+  StagedName stagingWatched_;
   std::optional<std::filesystem::perms> targetPermissions_;
   bool finished_ = false;
 };
