@@ -9,6 +9,7 @@
 #include "CommandOutput.h"
 #include "Declaration.h"
 #include "EngineOptions.h"
+#include "InputFile.h"
 #include "common/PathText.h"
 #include "formats/FormatText.h"
 #include "qtbridge/ColorBridge.h"
@@ -93,6 +94,7 @@ const char* const kGeneralDescription =
     "  show TEXT|- -o PICTURE [--scale N] [--format FORMAT [options] [--size WxH]]\n"
     "      the picture that a text of masks or rgb565, or of convert, encodes\n"
     "\n"
+    "A PICTURE of - is read from standard input, whole, before anything is written.\n"
     "'displaytools COMMAND --help' tells more about a command.\n"
     "Exit status: 0 done; 1 failed, with one line \"displaytools: ...\" on standard\n"
     "error; 2 a wrong command line.";
@@ -206,6 +208,10 @@ std::variant<QString, UsageError> OutputOf(const QCommandLineParser& parser,
 std::optional<UsageError> CheckPictures(const QStringList& pictures) {
   if (pictures.isEmpty()) return UsageError{"No PICTURE given."};
   if (pictures.contains(QString())) return UsageError{"A PICTURE path is empty."};
+  if (pictures.count(TextInput::kStandardInput) > 1) {
+    return UsageError{
+        "Standard input (-) is given as a PICTURE more than once; it can be read once."};
+  }
   return std::nullopt;
 }
 

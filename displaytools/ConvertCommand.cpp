@@ -6,10 +6,10 @@
 
 #include "CommandOutput.h"
 #include "OutputOverInput.h"
+#include "PictureInput.h"
 #include "QuietStandardError.h"
 #include "common/PathText.h"
 #include "convert/Convert.h"
-#include "decode/DecodePicture.h"
 #include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/FilePath.h"
 #include "rgb565/DefaultBackground.h"
@@ -28,12 +28,12 @@ std::variant<DecodedPicture, Failure> ConvertCommand::Decode(const QString& path
     const QuietStandardError quiet(!job_.verbose);
     const QtPictureDecoder others;
     // The maskcraft preset reads a file no other reader takes as masks does: as a BMP.
-    return DecodePictureFile(ToFilePath(path), bmp::Region{needed.columns, needed.rows}, &others,
-                             asMasks ? Unrecognised::kReadAsBmp : Unrecognised::kFail);
+    return DecodePictureArgument(path, bmp::Region{needed.columns, needed.rows}, &others,
+                                 asMasks ? Unrecognised::kReadAsBmp : Unrecognised::kFail);
   }();
   if (auto* decoded = std::get_if<DecodedPicture>(&picture)) return std::move(*decoded);
   const PictureError& error = std::get<PictureError>(picture);
-  if (!asMasks) {
+  if (!asMasks || error.fault != PictureFault::kBmp) {
     return Failure::FromRunTimeError(PictureLoadError(PathText(ToFilePath(path)), error));
   }
   if (job_.pictures.size() > 1) return Failure::FromBmpErrorOf(path.toStdString(), error.bmp);

@@ -97,15 +97,6 @@ Result ReadRegularFile(const fs::path& file, std::size_t most) {
 
 #endif
 
-// Standard input in binary mode where the platform has a text mode, so that line ends
-// arrive as written.
-std::FILE* StandardInput() {
-#ifdef _WIN32
-  _setmode(_fileno(stdin), _O_BINARY);
-#endif
-  return stdin;
-}
-
 Result ReadStandardInput(std::size_t most) {
   std::FILE* in = StandardInput();
   std::string bytes;
@@ -121,6 +112,13 @@ Result ReadStandardInput(std::size_t most) {
 }
 
 }  // namespace
+
+std::FILE* StandardInput() {
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
+  return stdin;
+}
 
 std::variant<std::string, InputFileFault> ReadInputFile(const QString& path, std::size_t most) {
   const fs::path file = ToFilePath(path);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <variant>
@@ -18,6 +19,10 @@ struct InputFileFault {
 // without end, and no failure leaves as an exception.
 std::variant<std::string, InputFileFault> ReadInputFile(
     const QString& path, std::size_t most = std::numeric_limits<std::size_t>::max());
+
+// Standard input, in binary mode where the platform has a text mode, so that bytes
+// arrive as written.
+std::FILE* StandardInput();
 
 // "cannot read 'FILE'" and the reason, if any, for a failure line; purpose, when not
 // empty, follows the name (" to check it").

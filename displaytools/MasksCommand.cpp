@@ -4,11 +4,11 @@
 #include "CommandOutput.h"
 #include "Declaration.h"
 #include "OutputOverInput.h"
+#include "PictureInput.h"
 #include "QuietStandardError.h"
-#include "decode/DecodePicture.h"
 #include "masks/RowMaskEncoder.h"
 #include "qt_decoder/QtPictureDecoder.h"
-#include "qtbridge/FilePath.h"
+#include "words/PictureErrors.h"
 
 namespace {
 
@@ -29,9 +29,13 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
     const auto picture = [&] {
       const QuietStandardError quiet(!job_.verbose);
       const QtPictureDecoder others;
-      return DecodePictureFile(ToFilePath(path), kEncodedCorner, &others, Unrecognised::kReadAsBmp);
+      return DecodePictureArgument(path, kEncodedCorner, &others, Unrecognised::kReadAsBmp);
     }();
     if (const auto* error = std::get_if<PictureError>(&picture)) {
+      // Only standard input fails before the BMP reader has had its say.
+      if (error->fault != PictureFault::kBmp) {
+        return Failure::FromRunTimeError(PictureLoadError(path.toStdString(), *error));
+      }
       if (named) return Failure::FromBmpErrorOf(path.toStdString(), error->bmp);
       return Failure::FromBmpError(error->bmp);
     }

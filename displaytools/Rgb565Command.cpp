@@ -4,14 +4,16 @@
 #include "CommandOutput.h"
 #include "Declaration.h"
 #include "OutputOverInput.h"
+#include "PictureInput.h"
 #include "QuietStandardError.h"
+#include "common/PathText.h"
 #include "compose/PaintedArea.h"
 #include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/ColorBridge.h"
 #include "qtbridge/FilePath.h"
 #include "rgb565/Display.h"
 #include "rgb565/Rgb565Text.h"
-#include "words/PictureLoader.h"
+#include "words/PictureErrors.h"
 
 std::optional<Failure> Rgb565Command::RefuseOutputOverPicture() const {
   if (job_.output == CommandOutput::kStandardOutput) return std::nullopt;
@@ -27,13 +29,17 @@ std::optional<Failure> Rgb565Command::Run() const {
   if (job_.check.isEmpty()) {
     if (auto failure = RefuseOutputOverPicture()) return failure;
   }
-  const PictureLoadResult loaded = [&] {
+  // The display-sized corner and panelcast's numbered errors, as "LoadBMP" reads it.
+  auto loaded = [&] {
     const QuietStandardError quiet(!job_.verbose);
-    return LoadPicture(ToFilePath(job_.picture), QtPictureDecoder());
+    const QtPictureDecoder others;
+    return DecodePictureArgument(job_.picture, bmp::Region{kDisplayWidth, kDisplayHeight}, &others);
   }();
-  if (loaded.error) return Failure::FromRunTimeError(*loaded.error);
-  const PaintedArea area =
-      Compose(loaded.picture, kDisplayWidth, kDisplayHeight, ToColorRef(job_.background.rgb()));
+  if (const auto* error = std::get_if<PictureError>(&loaded)) {
+    return Failure::FromRunTimeError(PictureLoadError(PathText(ToFilePath(job_.picture)), *error));
+  }
+  const PaintedArea area = Compose(std::get<DecodedPicture>(loaded), kDisplayWidth, kDisplayHeight,
+                                   ToColorRef(job_.background.rgb()));
   const Companion companion = job_.companion ? Companion::kCreate : Companion::kNone;
   const CommandOutput output(job_.output);
   // The plain stream goes straight to its file, as "Create" writes it; a check or a

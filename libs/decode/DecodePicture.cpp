@@ -1,7 +1,11 @@
 #include "decode/DecodePicture.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "bmp/BmpReader.h"
 #include "bmp/FileSource.h"
@@ -102,4 +106,33 @@ std::variant<DecodedPicture, PictureError> DecodePictureBytes(std::span<const st
                                                               Unrecognised unrecognised) {
   bmp::SpanSource source(bytes);
   return DecodeSource(source, corner, others, unrecognised);
+}
+
+std::variant<DecodedPicture, PictureError> DecodePictureStream(std::FILE* stream,
+                                                               bmp::Region corner,
+                                                               const OtherFormatDecoder* others,
+                                                               Unrecognised unrecognised) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  constexpr std::size_t kMost = std::size_t{kPictureMemoryLimitMiB} << 20;
+  // Grown a piece at a time, so that a short stream takes little memory and a long one
+  // is refused once it passes the limit, not after it has been read to its end.
+  std::vector<std::uint8_t> bytes;
+  while (bytes.size() <= kMost) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + kPiece);
+    errno = 0;
+    const std::size_t got = std::fread(bytes.data() + start, 1, kPiece, stream);
+    bytes.resize(start + got);
+    if (got < kPiece) break;
+  }
+  if (std::ferror(stream)) {
+    const int error = errno;
+    return PictureError{PictureFault::kUnreadable,
+                        error != 0 ? std::strerror(error) : std::string("a read failed"),
+                        {},
+                        0,
+                        0};
+  }
+  if (bytes.size() > kMost) return PictureError{PictureFault::kTooLong, {}, {}, 0, 0};
+  return DecodePictureBytes(bytes, corner, others, unrecognised);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <variant>
@@ -42,4 +43,13 @@ enum class Unrecognised {
 // The same for a file's bytes in memory, such as a file a web page was given.
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureBytes(
     std::span<const std::uint8_t> bytes, bmp::Region corner, const OtherFormatDecoder* others,
+    Unrecognised unrecognised = Unrecognised::kFail);
+
+// The same for a stream that can only be read once from start to end, such as standard
+// input: read whole (a picture's reader needs to seek), at most kPictureMemoryLimitMiB of
+// it, which is as much as the largest picture takes decoded. A read that fails is
+// kUnreadable, a longer stream kTooLong. On Windows the caller puts the stream in binary
+// mode.
+[[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureStream(
+    std::FILE* stream, bmp::Region corner, const OtherFormatDecoder* others,
     Unrecognised unrecognised = Unrecognised::kFail);

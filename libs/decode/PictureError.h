@@ -15,6 +15,7 @@ enum class PictureFault {
   kBmp,             // the BMP reader refused it: bmp says why
   kUnrecognised,    // no reader took it: detail is the other formats' decoder's words
   kTooLarge,        // another format, larger than kPictureMemoryLimitMiB: width x height
+  kTooLong,         // a stream, such as standard input, longer than kPictureMemoryLimitMiB
 };
 
 struct PictureError {

@@ -1,6 +1,7 @@
 #include "words/PictureErrors.h"
 
 #include "common/Quoted.h"
+#include "decode/DecodePicture.h"
 #include "words/BmpErrorText.h"
 
 using enum RunTimeErrorNumber;
@@ -44,6 +45,10 @@ RunTimeError PictureLoadError(const std::string& path, const PictureError& error
       return UnrecognisedPictureError(path, error.detail);
     case PictureFault::kTooLarge:
       return TooLargePictureError(path, error.width, error.height);
+    case PictureFault::kTooLong:
+      return MakeRunTimeError(kOutOfMemory, Quoted(path) + " holds more than " +
+                                                std::to_string(kPictureMemoryLimitMiB) +
+                                                " MiB, too much for a picture");
   }
   return MakeRunTimeError(kInvalidPicture, Quoted(path));
 }

@@ -1,0 +1,16 @@
+#include "PictureInput.h"
+
+#include "InputFile.h"
+#include "qtbridge/FilePath.h"
+
+bool IsStandardInput(const QString& picture) { return picture == TextInput::kStandardInput; }
+
+std::variant<DecodedPicture, PictureError> DecodePictureArgument(const QString& picture,
+                                                                 bmp::Region corner,
+                                                                 const OtherFormatDecoder* others,
+                                                                 Unrecognised unrecognised) {
+  if (IsStandardInput(picture)) {
+    return DecodePictureStream(StandardInput(), corner, others, unrecognised);
+  }
+  return DecodePictureFile(ToFilePath(picture), corner, others, unrecognised);
+}
