@@ -102,7 +102,7 @@ EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_,
 #else
 
 void StagedName::Watch(const std::filesystem::path&) {}
-void StagedName::Forget() {}
+void StagedName::Forget() { slot_ = -1; }
 EndingSignalsHeld::EndingSignalsHeld() = default;
 EndingSignalsHeld::~EndingSignalsHeld() = default;
 
