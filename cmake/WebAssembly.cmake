@@ -6,7 +6,9 @@ include_guard(GLOBAL)
 function(displaytools_node_program target)
   if(EMSCRIPTEN)
     set(environment "${PROJECT_SOURCE_DIR}/cmake/gtest-environment.js")
-    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    # Linked with Binaryen's lighter passes: the objects are the release build's, and the
+    # link at -O3 took five times as long for each test program, with the same results.
+    target_link_options(${target} PRIVATE -O1 -sNODERAWFS=1 -sEXIT_RUNTIME=1
                         "SHELL:--pre-js ${environment}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${environment}")
   endif()
