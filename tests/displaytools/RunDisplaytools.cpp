@@ -10,6 +10,7 @@ namespace {
 
 // Generous: a sanitizer build starts slowly on a busy machine.
 constexpr int kTimeoutMs = 120000;
+constexpr int kStartAttempts = 3;
 
 }  // namespace
 
@@ -37,13 +38,18 @@ ProgramRun RunDisplaytools(const QStringList& arguments, const RunSettings& sett
   });
 #endif
   if (!settings.inputFile.isEmpty()) process.setStandardInputFile(settings.inputFile);
-  process.start();
+  // Under Wine on a busy machine a start now and then fails before the program runs at
+  // all; that says nothing of the program, so it is tried again.
+  for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+    process.start();
+    if (process.waitForStarted(kTimeoutMs) || process.error() != QProcess::FailedToStart) break;
+  }
   ProgramRun run;
   if (!process.waitForFinished(kTimeoutMs)) {
     process.kill();
     process.waitForFinished();
     run.crashed = true;
-    run.err = "did not finish: " + process.errorString().toStdString();
+    run.err = "did not start or finish: " + process.errorString().toStdString();
     return run;
   }
   run.crashed = process.exitStatus() != QProcess::NormalExit;
