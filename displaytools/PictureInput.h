@@ -6,7 +6,7 @@
 #include "decode/DecodePicture.h"
 
 // A PICTURE argument decoded: the file it names, or standard input for "-", so that a
-// picture can come down a pipe (`curl ... | displaytools convert - ...`).
+// picture can come down a pipe (`rsvg-convert logo.svg | displaytools convert - ...`).
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureArgument(
     const QString& picture, bmp::Region corner, const OtherFormatDecoder* others,
     Unrecognised unrecognised = Unrecognised::kFail);
