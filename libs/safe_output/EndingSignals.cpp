@@ -44,6 +44,13 @@ extern "C" void RemoveStagedFilesAndEnd(int signal) {
   errno = savedErrno;
 }
 
+sigset_t EndingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int ending : kEndingSignals) sigaddset(&set, ending);
+  return set;
+}
+
 void InstallHandlerOnce() {
   static std::once_flag installed;
   std::call_once(installed, [] {
@@ -54,18 +61,10 @@ void InstallHandlerOnce() {
       if (!byDefault) continue;
       struct sigaction removing {};
       removing.sa_handler = RemoveStagedFilesAndEnd;
-      sigemptyset(&removing.sa_mask);
-      for (const int other : kEndingSignals) sigaddset(&removing.sa_mask, other);
+      removing.sa_mask = EndingSignalSet();
       sigaction(ending, &removing, nullptr);
     }
   });
-}
-
-sigset_t EndingSignalSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int ending : kEndingSignals) sigaddset(&set, ending);
-  return set;
 }
 
 }  // namespace
