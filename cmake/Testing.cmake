@@ -18,6 +18,16 @@ function(displaytools_build_gtest)
   set(INSTALL_GTEST OFF)
   add_subdirectory("${DISPLAYTOOLS_GOOGLETEST_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/googletest"
                    EXCLUDE_FROM_ALL SYSTEM)
+  displaytools_test_code(gtest)
+  displaytools_test_code(gtest_main)
+endfunction()
+
+# The tests' own code, in an optimised cross build (Windows, WebAssembly): built without
+# optimisation, which compiles in half the time; the code under test keeps the build's.
+function(displaytools_test_code target)
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 # Under Wine each program started alone also starts and stops Wine's server and its
@@ -57,9 +67,11 @@ endfunction()
 
 # Under an emulator (Wine, Node.js) a program's start costs more than most of its cases:
 # there each case reads its result from one run of the whole program in the same ctest
-# run (cmake/gtest-once), and is still a CTest test of its own name.
+# run (cmake/gtest-once), and is still a CTest test of its own name. A native program's
+# cases do so when DISPLAYTOOLS_CASES_ONCE=1 (scripts/test, for the sanitizers' run,
+# where a start costs about as much as a case).
 function(displaytools_run_cases_once target)
-  if(NOT CMAKE_CROSSCOMPILING OR NOT CMAKE_CROSSCOMPILING_EMULATOR OR CMAKE_HOST_WIN32)
+  if(CMAKE_HOST_WIN32 OR (CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR))
     return()
   endif()
   find_program(DISPLAYTOOLS_BASH bash REQUIRED)
@@ -81,6 +93,7 @@ function(displaytools_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   displaytools_warnings(${name})
+  displaytools_test_code(${name})
   displaytools_node_program(${name})
   displaytools_run_cases_once(${name})
   # A cross-built program lists its cases through the emulator, which is slow to start:
@@ -103,6 +116,7 @@ function(displaytools_add_qtest name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
   displaytools_warnings(${name})
+  displaytools_test_code(${name})
   # A static Qt links in only its default platform plugin; the tests run offscreen.
   get_target_property(qt_type Qt6::Core TYPE)
   if(qt_type STREQUAL "STATIC_LIBRARY")
