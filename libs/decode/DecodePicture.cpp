@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "bmp/BmpReader.h"
 #include "bmp/FileSource.h"
 #include "common/PathText.h"
+#include "decode/NetpbmReader.h"
 
 namespace {
 
@@ -40,15 +42,25 @@ Result FromOtherFormat(bmp::ByteSource& file, bmp::Region corner,
   return DecodedPicture(std::move(std::get<RgbaPicture>(decoded)));
 }
 
-// A file that is open: its first two bytes choose the reader.
+Result FromNetpbm(bmp::ByteSource& file, bmp::Region corner) {
+  auto decoded = DecodeNetpbm(file, corner);
+  if (auto* error = std::get_if<PictureError>(&decoded)) return std::move(*error);
+  return DecodedPicture(std::move(std::get<RgbaPicture>(decoded)));
+}
+
+// A file that is open: its first bytes choose the reader.
 Result DecodeSource(bmp::ByteSource& file, bmp::Region corner, const OtherFormatDecoder* others,
                     Unrecognised unrecognised) {
   if (StartsWithBm(file)) return FromBmpReader(bmp::Decode(file, corner));
-  if (others != nullptr) {
-    Result read = FromOtherFormat(file, corner, *others);
-    if (std::holds_alternative<DecodedPicture>(read) || unrecognised == Unrecognised::kFail) {
-      return read;
-    }
+  std::optional<Result> read;
+  if (LooksLikeNetpbm(file)) {
+    read = FromNetpbm(file, corner);
+  } else if (others != nullptr) {
+    read = FromOtherFormat(file, corner, *others);
+  }
+  if (read &&
+      (std::holds_alternative<DecodedPicture>(*read) || unrecognised == Unrecognised::kFail)) {
+    return std::move(*read);
   }
   if (unrecognised == Unrecognised::kReadAsBmp) return FromBmpReader(bmp::Decode(file, corner));
   return PictureError{PictureFault::kUnrecognised, {}, {}, 0, 0};
@@ -95,9 +107,9 @@ std::variant<DecodedPicture, PictureError> DecodePictureFile(const fs::path& pat
   return read;
 }
 
-bool TakenByBmpReader(std::span<const std::uint8_t> bytes) {
+bool TakenByOwnReader(std::span<const std::uint8_t> bytes) {
   bmp::SpanSource source(bytes);
-  return StartsWithBm(source);
+  return StartsWithBm(source) || LooksLikeNetpbm(source);
 }
 
 std::variant<DecodedPicture, PictureError> DecodePictureBytes(std::span<const std::uint8_t> bytes,

@@ -28,17 +28,17 @@ enum class Unrecognised {
 
 // The decode step, the one way from a picture file to pixels for every front end. A
 // file that begins with "BM" goes to the project's BMP reader, so that every tool sees a
-// BMP file's colours alike; any other file to others, when there is one (none reads BMP
-// files only). Only corner is decoded where the reader can, and only corner is kept.
-// The path is checked to name a regular file before anything opens it, so no path
-// blocks, and the file is opened once.
+// BMP file's colours alike, a PBM, PGM or PPM file to its own reader (NetpbmReader.h);
+// any other file to others, when there is one (none reads those files only). Only corner is decoded
+// where the reader can, and only corner is kept. The path is checked to name a regular file before
+// anything opens it, so no path blocks, and the file is opened once.
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureFile(
     const std::filesystem::path& path, bmp::Region corner, const OtherFormatDecoder* others,
     Unrecognised unrecognised = Unrecognised::kFail);
 
-// Whether the decode step reads bytes with its own BMP reader: a front end whose decoder
-// of the other formats is costly asks it only for the others.
-[[nodiscard]] bool TakenByBmpReader(std::span<const std::uint8_t> bytes);
+// Whether the decode step reads bytes with a reader of its own (BMP, PBM, PGM, PPM): a
+// front end whose decoder of the other formats is costly asks it only for the others.
+[[nodiscard]] bool TakenByOwnReader(std::span<const std::uint8_t> bytes);
 
 // The same for a file's bytes in memory, such as a file a web page was given.
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureBytes(

@@ -16,6 +16,17 @@ enum class PictureFault {
   kUnrecognised,    // no reader took it: detail is the other formats' decoder's words
   kTooLarge,        // another format, larger than kPictureMemoryLimitMiB: width x height
   kTooLong,         // a stream, such as standard input, longer than kPictureMemoryLimitMiB
+  kDamaged,         // a format the decode step reads itself, refused: format and damage
+};
+
+// The formats besides BMP that the decode step reads itself.
+enum class PictureFormat { kNone, kPbm, kPgm, kPpm };
+
+// What is wrong with a file of such a format.
+enum class PictureDamage {
+  kHeader,     // not a header of its format, or one that states no picture
+  kEndsEarly,  // the file ends before the last sample its header promises
+  kPixels,     // something other than a sample among the samples
 };
 
 struct PictureError {
@@ -24,4 +35,6 @@ struct PictureError {
   bmp::Error bmp{};    // for kBmp
   std::int64_t width = 0;
   std::int64_t height = 0;  // for kTooLarge
+  PictureFormat format = PictureFormat::kNone;
+  PictureDamage damage = PictureDamage::kHeader;  // for kDamaged
 };

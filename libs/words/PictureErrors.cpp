@@ -17,6 +17,45 @@ RunTimeError UnrecognisedPictureError(const std::string& path, const std::string
   return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + detail);
 }
 
+namespace {
+
+std::string FormatName(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::kPbm:
+      return "PBM";
+    case PictureFormat::kPgm:
+      return "PGM";
+    case PictureFormat::kPpm:
+      return "PPM";
+    case PictureFormat::kNone:
+      break;
+  }
+  return "picture";
+}
+
+}  // namespace
+
+RunTimeError DamagedPictureError(const std::string& path, PictureFormat format,
+                                 PictureDamage damage) {
+  const std::string file = "a " + FormatName(format) + " file";
+  std::string what;
+  switch (damage) {
+    case PictureDamage::kHeader:
+      what = file + " whose header is not valid";
+      break;
+    case PictureDamage::kEndsEarly:
+      what = file + " that ends before its last pixel";
+      break;
+    case PictureDamage::kPixels:
+      what = file +
+             (format == PictureFormat::kPbm ? " with something other than 0 or 1"
+                                            : " with something other than a number") +
+             " among its pixels";
+      break;
+  }
+  return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + what);
+}
+
 RunTimeError TooLargePictureError(const std::string& path, std::int64_t width,
                                   std::int64_t height) {
   return MakeRunTimeError(kOutOfMemory, Quoted(path) + " is too large a picture (" +
@@ -45,6 +84,8 @@ RunTimeError PictureLoadError(const std::string& path, const PictureError& error
       return UnrecognisedPictureError(path, error.detail);
     case PictureFault::kTooLarge:
       return TooLargePictureError(path, error.width, error.height);
+    case PictureFault::kDamaged:
+      return DamagedPictureError(path, error.format, error.damage);
     case PictureFault::kTooLong:
       return MakeRunTimeError(kOutOfMemory, Quoted(path) + " holds more than " +
                                                 std::to_string(kPictureMemoryLimitMiB) +

@@ -18,6 +18,10 @@
 [[nodiscard]] RunTimeError UnrecognisedPictureError(const std::string& path,
                                                     const std::string& detail);
 
+// A PBM, PGM or PPM file that its reader refused (481), said as what is wrong with it.
+[[nodiscard]] RunTimeError DamagedPictureError(const std::string& path, PictureFormat format,
+                                               PictureDamage damage);
+
 // A picture over the decode step's memory limit (7).
 [[nodiscard]] RunTimeError TooLargePictureError(const std::string& path, std::int64_t width,
                                                 std::int64_t height);

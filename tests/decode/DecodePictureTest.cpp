@@ -33,6 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace std::string_literals;
+
 class PictureMemoryLimit : public testing::Environment {
  public:
   void SetUp() override { SetPictureMemoryLimit(); }  // as the programs' main does
@@ -75,6 +77,21 @@ MakeFile Png(std::string name, int width, int height) {
     }
     const fs::path path = folder / name;
     return image.save(Q(path), "PNG") ? path : fs::path("<cannot save " + name + ">");
+  };
+}
+
+// Written by Qt's writer: raw, maxval 255.
+MakeFile Ppm(std::string name, int width, int height) {
+  return [=](const TempFolder& folder) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const COLORREF c = PatternAt(x, y);
+        image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+      }
+    }
+    const fs::path path = folder / name;
+    return image.save(Q(path), "PPM") ? path : fs::path("<cannot save " + name + ">");
   };
 }
 
@@ -206,6 +223,8 @@ std::vector<Case> Cases() {
       {"PngUnderABmpName", Png("named.bmp", 5, 4), Unrecognised::kFail, Kept{3, 2}},
       {"PngWhereOthersAreReadAsBmp", Png("large.png", 5, 4), Unrecognised::kReadAsBmp, Kept{3, 2}},
       {"EmptyFileReadAsBmp", Bytes("empty.bmp", {}), Unrecognised::kReadAsBmp, Kept{0, 0}},
+      {"PpmLargerThanTheCorner", Ppm("large.ppm", 5, 4), Unrecognised::kFail, Kept{3, 2}},
+      {"PpmSmallerThanTheCorner", Ppm("small.ppm", 2, 1), Unrecognised::kFail, Kept{2, 1}},
 
       {"MissingPath", Missing(), Unrecognised::kFail, Refused{PictureFault::kNotFound}},
       {"MissingPathReadAsBmp", Missing(), Unrecognised::kReadAsBmp,
@@ -230,6 +249,11 @@ std::vector<Case> Cases() {
        Bytes("planes.bmp", QByteArray(reinterpret_cast<const char*>(badPlanesFile.data()),
                                       static_cast<qsizetype>(badPlanesFile.size()))),
        Unrecognised::kFail, Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
+      {"CutOffPgm", Bytes("cut.pgm", "P5 2 2 255\nabc"), Unrecognised::kFail,
+       Refused{PictureFault::kDamaged}},
+      // As any other file that its reader refuses.
+      {"CutOffPgmReadAsBmp", Bytes("cut.pgm", "P5 2 2 255\nabc"), Unrecognised::kReadAsBmp,
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
       // Within the limit, a PNG without pixels gets as far as reading them.
       {"PngWithoutPixels", Bytes("header.png", PngHeaderOnly(100, 100)), Unrecognised::kFail,
        Refused{PictureFault::kUnrecognised}},
@@ -255,6 +279,41 @@ INSTANTIATE_TEST_SUITE_P(, DecodeRoute, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& param) {
                            return param.param.name;
                          });
+
+// Pictures whose samples need no scaling read as Qt's own reader reads them.
+TEST(DecodePicture, NetpbmFilesAtMaxval255ReadAsQtReadsThem) {
+  const std::vector<std::string> files = {
+      "P1\n4 2\n1 0 1 1\n0 0 0 1\n",
+      std::string("P4\n9 2\n") + "\xA5\x80\x3C\x00"s,
+      "P2\n3 2\n255\n0 17 34\n200 254 255\n",
+      std::string("P5\n3 1\n255\n") + "\x00\x7F\xFF"s,
+      "P3\n2 2\n255\n1 2 3 4 5 6\n255 0 128 9 99 199\n",
+      std::string("P6\n2 1\n255\n") + "\x0A\x14\x1E\xF0\xE6\xDC"s,
+  };
+  TempFolder folder;
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(bytes.substr(0, 2));
+    const fs::path path = folder / "picture.pnm";
+    WriteFile(path, bytes);
+    const QImage expected = QImageReader(Q(path)).read();
+    ASSERT_FALSE(expected.isNull());
+    const auto read = DecodePictureFile(path, bmp::kWholePicture, nullptr);
+    ASSERT_TRUE(std::holds_alternative<DecodedPicture>(read));
+    const auto& picture = std::get<DecodedPicture>(read);
+    ASSERT_EQ(picture.Width(), expected.width());
+    ASSERT_EQ(picture.Height(), expected.height());
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        const QRgb pixel = expected.pixel(x, y);
+        EXPECT_EQ(picture.ColorAt(x, y), MakeColorRef(static_cast<std::uint8_t>(qRed(pixel)),
+                                                      static_cast<std::uint8_t>(qGreen(pixel)),
+                                                      static_cast<std::uint8_t>(qBlue(pixel))))
+            << "(" << x << ", " << y << ")";
+        EXPECT_EQ(picture.AlphaAt(x, y), 0xFF);
+      }
+    }
+  }
+}
 
 TEST(DecodePicture, AFileThatCannotBeOpenedIsUnreadableOrTheBmpReadersToRefuse) {
 #ifdef _WIN32

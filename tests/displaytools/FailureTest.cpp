@@ -229,6 +229,13 @@ const FailureCase kRgb565Failures[] = {
            {"rgb565", Q(TruncatedPng(f)), "-o", Q(f / "out.c")},
            "error 481: Invalid picture: " + Quote(f / "cut.png") + ": Unable to read image data"};
      }},
+    {"TruncatedPgm",
+     [](const TempFolder& f) {
+       WriteFile(f / "cut.pgm", "P5 2 2 255\nabc");
+       return Scenario{{"rgb565", Q(f / "cut.pgm"), "-o", Q(f / "out.c")},
+                       "error 481: Invalid picture: " + Quote(f / "cut.pgm") +
+                           ": a PGM file that ends before its last pixel"};
+     }},
     {"NotAPicture",
      [](const TempFolder& f) {
        return Scenario{

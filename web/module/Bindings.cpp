@@ -128,7 +128,7 @@ std::uint32_t ToRgb(COLORREF color) {
   return std::uint32_t{RedOf(color)} << 16 | std::uint32_t{GreenOf(color)} << 8 | BlueOf(color);
 }
 
-bool ReadsItself(const std::string& file) { return TakenByBmpReader(Span(file)); }
+bool ReadsItself(const std::string& file) { return TakenByOwnReader(Span(file)); }
 
 val MasksOf(const std::string& file, const val& decoded) {
   const auto browser = Browser(decoded);
