@@ -51,7 +51,9 @@ Result FromNetpbm(bmp::ByteSource& file, bmp::Region corner) {
 // A file that is open: its first bytes choose the reader.
 Result DecodeSource(bmp::ByteSource& file, bmp::Region corner, const OtherFormatDecoder* others,
                     Unrecognised unrecognised) {
-  if (StartsWithBm(file)) return FromBmpReader(bmp::Decode(file, corner));
+  if (StartsWithBm(file) || unrecognised == Unrecognised::kBmpOnly) {
+    return FromBmpReader(bmp::Decode(file, corner));
+  }
   std::optional<Result> read;
   if (LooksLikeNetpbm(file)) {
     read = FromNetpbm(file, corner);
@@ -85,7 +87,7 @@ std::variant<DecodedPicture, PictureError> DecodePictureFile(const fs::path& pat
                                                              bmp::Region corner,
                                                              const OtherFormatDecoder* others,
                                                              Unrecognised unrecognised) {
-  const bool readAsBmp = unrecognised == Unrecognised::kReadAsBmp;
+  const bool readAsBmp = unrecognised != Unrecognised::kFail;
   std::error_code error;
   // Asked before anything opens it: a FIFO could keep a reader waiting forever.
   if (!fs::is_regular_file(path, error)) {

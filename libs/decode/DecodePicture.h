@@ -23,7 +23,8 @@ constexpr bool ExceedsPictureMemoryLimit(std::int64_t width, std::int64_t height
 // What becomes of a file that no reader takes, or that is no regular file.
 enum class Unrecognised {
   kFail,       // its own fault
-  kReadAsBmp,  // the BMP reader's verdict, as maskcraft reads every file as a BMP
+  kReadAsBmp,  // the BMP reader's verdict, as displaytools masks reads such a file
+  kBmpOnly,    // no reader but the BMP reader is asked: maskcraft reads every file as a BMP
 };
 
 // The decode step, the one way from a picture file to pixels for every front end. A

@@ -254,6 +254,14 @@ std::vector<Case> Cases() {
       // As any other file that its reader refuses.
       {"CutOffPgmReadAsBmp", Bytes("cut.pgm", "P5 2 2 255\nabc"), Unrecognised::kReadAsBmp,
        Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
+      // Where only BMP files are read, no other reader is asked.
+      {"PpmWhereOnlyBmpIsRead", Ppm("large.ppm", 5, 4), Unrecognised::kBmpOnly,
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
+      {"PngWhereOnlyBmpIsRead", Png("large.png", 5, 4), Unrecognised::kBmpOnly,
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kInvalidBitmap}},
+      {"BmpWhereOnlyBmpIsRead", Bmp("large.bmp", 5, 4), Unrecognised::kBmpOnly, Kept{3, 2}},
+      {"MissingPathWhereOnlyBmpIsRead", Missing(), Unrecognised::kBmpOnly,
+       Refused{PictureFault::kBmp, bmp::ErrorCode::kCannotOpenFile}},
       // Within the limit, a PNG without pixels gets as far as reading them.
       {"PngWithoutPixels", Bytes("header.png", PngHeaderOnly(100, 100)), Unrecognised::kFail,
        Refused{PictureFault::kUnrecognised}},

@@ -401,6 +401,8 @@ class TForm1Test : public QObject {
                                << "Bitmap image is not valid.";
     QTest::newRow("png named bmp") << "png.bmp" << QByteArray("\x89PNG\r\n\x1a\n0000000000000000")
                                    << "Bitmap image is not valid.";
+    QTest::newRow("pgm") << "grey.pgm" << QByteArray("P2 2 1 255 0 255\n")
+                         << "Bitmap image is not valid.";
   }
 
   void cancelAndFailuresChangeNothing() {
