@@ -19,6 +19,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,8 +66,9 @@ MakeFile Bmp(std::string name, int width, int height) {
   };
 }
 
-// The format is given, not taken from the name, so that a name can lie.
-MakeFile Png(std::string name, int width, int height) {
+// The pattern saved by Qt's writer of format (PPM: raw, maxval 255). The format is
+// given, not taken from the name, so that a name can lie.
+MakeFile Saved(std::string name, int width, int height, const char* format) {
   return [=](const TempFolder& folder) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
@@ -76,23 +78,16 @@ MakeFile Png(std::string name, int width, int height) {
       }
     }
     const fs::path path = folder / name;
-    return image.save(Q(path), "PNG") ? path : fs::path("<cannot save " + name + ">");
+    return image.save(Q(path), format) ? path : fs::path("<cannot save " + name + ">");
   };
 }
 
-// Written by Qt's writer: raw, maxval 255.
+MakeFile Png(std::string name, int width, int height) {
+  return Saved(std::move(name), width, height, "PNG");
+}
+
 MakeFile Ppm(std::string name, int width, int height) {
-  return [=](const TempFolder& folder) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const COLORREF c = PatternAt(x, y);
-        image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
-      }
-    }
-    const fs::path path = folder / name;
-    return image.save(Q(path), "PPM") ? path : fs::path("<cannot save " + name + ">");
-  };
+  return Saved(std::move(name), width, height, "PPM");
 }
 
 MakeFile Bytes(std::string name, QByteArray bytes) {
