@@ -1,6 +1,6 @@
 // convert, then show with the same encoding: the area comes back at the format's
-// precision, for every format, layout and order. The precision is worked out here from
-// the source picture (luminance, threshold, top bits), apart from the engine.
+// precision. The precision is worked out here from the source picture (luminance,
+// threshold, top bits), apart from the engine.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -22,57 +22,6 @@ struct Precision {
   int grey = 0;  // bits of luminance; 1 is mono (set where darker than 128)
   int red = 0, green = 0, blue = 0;
 };
-
-struct Format {
-  const char* name;
-  Precision precision;
-  int bitsPerPixel;
-};
-
-const Format kFormats[] = {
-    {"mono", {1}, 1},
-    {"grey2", {2}, 2},
-    {"grey4", {4}, 4},
-    {"grey8", {8}, 8},
-    {"rgb332", {0, 3, 3, 2}, 8},
-    {"rgb444", {0, 4, 4, 4}, 16},
-    {"rgb565", {0, 5, 6, 5}, 16},
-    {"rgb666", {0, 6, 6, 6}, 24},
-    {"rgb888", {0, 8, 8, 8}, 24},
-    {"argb8888", {0, 8, 8, 8}, 32},
-};
-
-struct RoundTripCase {
-  std::string name;
-  QStringList encoding;  // the options both commands take
-  Precision precision;
-};
-
-void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
-
-// Every format with each layout it has, and each order that applies to it.
-std::vector<RoundTripCase> AllCases() {
-  std::vector<RoundTripCase> cases;
-  for (const Format& format : kFormats) {
-    const QStringList base = {"--format", format.name};
-    const auto add = [&](const std::string& suffix, const QStringList& more) {
-      cases.push_back({std::string(format.name) + "_" + suffix, base + more, format.precision});
-    };
-    for (const char* layout : {"rows", "columns"}) {
-      if (format.bitsPerPixel < 8) {
-        add(std::string(layout) + "_msb", {"--layout", layout, "--bit-order", "msb"});
-        add(std::string(layout) + "_lsb", {"--layout", layout, "--bit-order", "lsb"});
-      } else if (format.bitsPerPixel > 8) {
-        add(std::string(layout) + "_little", {"--layout", layout, "--byte-order", "little"});
-        add(std::string(layout) + "_big", {"--layout", layout, "--byte-order", "big"});
-      } else {
-        add(layout, {"--layout", layout});
-      }
-    }
-    if (format.bitsPerPixel < 8) add("pages", {"--layout", "pages"});
-  }
-  return cases;
-}
 
 // The area's pixel as the display shows it agrees with the source at the precision.
 bool AtPrecision(const Precision& precision, QRgb source, QRgb shown) {
@@ -99,44 +48,40 @@ void ExpectAtPrecision(const QImage& shown, const QImage& source, const Precisio
   }
 }
 
-class ConvertRoundTrip : public testing::TestWithParam<RoundTripCase> {
- protected:
-  // convert with the case's encoding and more, then show with the same encoding and
-  // showMore: the picture show draws.
-  QImage RoundTrip(const QStringList& more, const QStringList& showMore) {
-    const ProgramRun convert = RunDisplaytools(
-        QStringList{"convert", Q(source_), "-o", Q(folder_ / "text")} + GetParam().encoding + more);
-    EXPECT_EQ(convert.exitCode, 0) << convert.err;
-    const ProgramRun show =
-        RunDisplaytools(QStringList{"show", Q(folder_ / "text"), "-o", Q(folder_ / "shown.png")} +
-                        GetParam().encoding + showMore);
-    EXPECT_EQ(show.err, "");
-    EXPECT_EQ(show.exitCode, 0);
-    return QImage(Q(folder_ / "shown.png")).convertToFormat(QImage::Format_RGB32);
+// Through both programs, for each kind of output: convert writes it, show reads it back
+// with the same options. Every format, layout and order is read back in tests/convert,
+// where the same engine runs without a program started for each.
+TEST(ConvertRoundTripThroughShow, DeclaredPlainAndRawComeBackForEachLayout) {
+  TempFolder folder;
+  const QImage picture = Pattern(13, 11);
+  const std::string source = Save(folder, "source.png", picture);
+  struct Kind {
+    QStringList encoding;
+    Precision precision;
+  };
+  for (const Kind& kind :
+       {Kind{{"--format", "mono", "--layout", "pages"}, Precision{1}},
+        Kind{{"--format", "grey4", "--layout", "columns", "--bit-order", "lsb"}, Precision{4}},
+        Kind{{"--format", "rgb565", "--byte-order", "big"}, Precision{0, 5, 6, 5}}}) {
+    for (const auto& [convertMore, showMore] :
+         {std::pair{QStringList{"--declare", "p"}, QStringList{}},
+          std::pair{QStringList{}, QStringList{"--size", "13x11"}},
+          std::pair{QStringList{"--binary"}, QStringList{"--size", "13x11", "--binary"}}}) {
+      SCOPED_TRACE((kind.encoding + convertMore).join(' ').toStdString());
+      const ProgramRun convert =
+          RunDisplaytools(QStringList{"convert", Q(source), "-o", Q(folder / "text")} +
+                          kind.encoding + convertMore);
+      ASSERT_EQ(convert.exitCode, 0) << convert.err;
+      const ProgramRun show =
+          RunDisplaytools(QStringList{"show", Q(folder / "text"), "-o", Q(folder / "shown.png")} +
+                          kind.encoding + showMore);
+      EXPECT_EQ(show.err, "");
+      ASSERT_EQ(show.exitCode, 0);
+      ExpectAtPrecision(QImage(Q(folder / "shown.png")).convertToFormat(QImage::Format_RGB32),
+                        picture, kind.precision);
+    }
   }
-
-  TempFolder folder_;
-  // Odd on both sides: rows, columns and pages end inside a byte.
-  QImage picture_ = Pattern(13, 11);
-  std::string source_ = Save(folder_, "source.png", picture_);
-};
-
-// The declaration tells show the size.
-TEST_P(ConvertRoundTrip, DeclaredText) {
-  ExpectAtPrecision(RoundTrip({"--declare", "picture"}, {}), picture_, GetParam().precision);
 }
-
-TEST_P(ConvertRoundTrip, PlainTextAndRawBytesWithTheSize) {
-  for (const QStringList& output : {QStringList{}, QStringList{"--binary"}}) {
-    SCOPED_TRACE(output.join(' ').toStdString());
-    ExpectAtPrecision(RoundTrip(output, QStringList{"--size", "13x11"} + output), picture_,
-                      GetParam().precision);
-  }
-}
-
-std::string CaseName(const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(, ConvertRoundTrip, testing::ValuesIn(AllCases()), CaseName);
 
 // Inverting is undone by show: the picture comes back as without it.
 TEST(ConvertRoundTripInverted, MonoAndGreyComeBackAsWithoutInverting) {
