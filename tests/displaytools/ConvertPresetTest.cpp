@@ -1,11 +1,18 @@
 // convert's presets for the two tools give the very bytes of masks and rgb565 (with the
-// companion) on every test picture; those commands are held to references of their own.
+// companion): on every test picture, the texts worked out apart from the program that
+// those commands are held to (ConversionTest.cpp); with several pictures and the other
+// choices, the commands' own bytes.
 #include <gtest/gtest.h>
 
+#include <QColor>
+
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ConvertSupport.h"
+#include "ExpectedBackground.h"
+#include "ExpectedOutput.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
@@ -26,24 +33,23 @@ class Preset : public testing::TestWithParam<Picture> {
 };
 
 TEST_P(Preset, MaskcraftIsMasks) {
-  const ProgramRun masks = RunDisplaytools({"masks", Q(picture_)});
   const ProgramRun convert = RunDisplaytools({"convert", Q(picture_), "--preset", "maskcraft"});
-  ASSERT_EQ(masks.exitCode, 0) << masks.err;
   EXPECT_EQ(convert.err, "");
   ASSERT_EQ(convert.exitCode, 0);
-  EXPECT_EQ(convert.out, masks.out);
+  EXPECT_EQ(convert.out, ExpectedMasks(picture_));
 }
 
 TEST_P(Preset, PanelcastIsRgb565WithItsCompanion) {
-  TempFolder rgb565;
   TempFolder convert;
-  ASSERT_EQ(RunDisplaytools({"rgb565", Q(picture_), "-o", Q(rgb565 / "out.c")}).exitCode, 0);
   const ProgramRun run = RunDisplaytools(
       {"convert", Q(picture_), "--preset", "panelcast", "-o", Q(convert / "out.c")});
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(Snapshot(convert.Path()), Snapshot(rgb565.Path()));
-  EXPECT_EQ(Snapshot(convert.Path()).size(), 2u);  // the output and its companion
+  // The output and its empty companion, as Snapshot shows files.
+  const std::map<std::string, std::string> outputAndCompanion = {
+      {"out.c", "file: " + ExpectedRgb565(picture_, QColor(ExpectedDefaultBackground()))},
+      {"out.c_2", "file: "}};
+  EXPECT_EQ(Snapshot(convert.Path()), outputAndCompanion);
 }
 
 std::string PictureName(const testing::TestParamInfo<Picture>& info) { return info.param.name; }

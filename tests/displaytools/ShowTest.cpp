@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "ExpectedBackground.h"
+#include "ExpectedOutput.h"
 #include "Pictures.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
@@ -91,13 +92,15 @@ class RoundTrip : public testing::TestWithParam<Picture> {
   std::string picture_ = GetParam().file(folder_);
 };
 
+// The texts are those masks and rgb565 write for the picture, worked out apart from the
+// program (ConversionTest.cpp holds the commands to them), so that only show is started.
 TEST_P(RoundTrip, ShowOfMasksIsThePicturesSetBits) {
-  ASSERT_EQ(RunDisplaytools({"masks", Q(picture_), "-o", Q(folder_ / "masks.c")}).exitCode, 0);
+  WriteFile(folder_ / "masks.c", ExpectedMasks(picture_));
   EXPECT_EQ(Shown(folder_ / "masks.c", folder_ / "masks.png"), SetBits(picture_));
 }
 
 TEST_P(RoundTrip, ShowOfRgb565IsTheAreaInRgb565) {
-  ASSERT_EQ(RunDisplaytools({"rgb565", Q(picture_), "-o", Q(folder_ / "area.c")}).exitCode, 0);
+  WriteFile(folder_ / "area.c", ExpectedRgb565(picture_, QColor(ExpectedDefaultBackground())));
   EXPECT_EQ(Shown(folder_ / "area.c", folder_ / "area.png"), AreaInRgb565(picture_));
 }
 
