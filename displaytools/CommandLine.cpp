@@ -11,6 +11,7 @@
 #include "EngineOptions.h"
 #include "InputFile.h"
 #include "common/PathText.h"
+#include "formats/DeclaredName.h"
 #include "formats/FormatText.h"
 #include "qtbridge/ColorBridge.h"
 #include "qtbridge/FilePath.h"
@@ -225,7 +226,9 @@ std::optional<UsageError> ReadDeclareAndCheck(const QCommandLineParser& parser, 
   }
   declare = parser.value(kDeclare);
   if (parser.isSet(kDeclare)) {
-    if (auto why = WhyNotDeclarable(declare)) return UsageError{*why};
+    if (auto why = formats::WhyNotDeclarable("--declare", declare.toStdString())) {
+      return UsageError{QString::fromStdString(UsageErrorText(*why))};
+    }
   }
   check = parser.value(kCheck);
   if (parser.isSet(kCheck) && check.isEmpty()) return UsageError{"The --check FILE path is empty."};
@@ -272,17 +275,12 @@ std::optional<UsageError> CheckConvertNames(const ConvertJob& job) {
     if (job.pictures.size() > 1) {
       return UsageError{"--declare takes one PICTURE a call; --header NAME takes several."};
     }
-    if (auto why = WhyNotDeclarable(QString::fromStdString(options.declare)))
-      return UsageError{*why};
   }
   if (options.output == formats::Output::kRgb565Stream && job.pictures.size() > 1) {
     return UsageError{"The panelcast preset takes one PICTURE a call."};
   }
   if (options.header.empty()) return std::nullopt;
   const QString header = QString::fromStdString(options.header);
-  if (auto why = WhyNotDeclarable(header)) {
-    return UsageError{why->replace(QStringLiteral("--declare"), QStringLiteral("--header"))};
-  }
   // The table, its count, its entries' type and the include guard stand beside the arrays.
   QStringList taken = {header, header + QStringLiteral("_COUNT"), header + QStringLiteral("_entry"),
                        header.toUpper() + QStringLiteral("_H")};
@@ -290,7 +288,7 @@ std::optional<UsageError> CheckConvertNames(const ConvertJob& job) {
   for (const QString& picture : job.pictures) {
     const QString name =
         QString::fromStdString(formats::HeaderName(PathText(ToFilePath(picture).filename())));
-    if (auto why = WhyNotDeclarable(name)) {
+    if (formats::WhyNotDeclarable("--header", name.toStdString())) {
       return UsageError{"The header's array for '" + picture + "' would be '" + name +
                         "', which no declaration can take."};
     }

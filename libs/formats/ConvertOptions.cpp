@@ -5,6 +5,8 @@
 #include <charconv>
 #include <functional>
 
+#include "formats/DeclaredName.h"
+
 // The one reader of convert's options: the command line and the web page both hand it
 // their option strings, so that the same options give the same bytes everywhere.
 
@@ -76,14 +78,6 @@ std::optional<int> WholeNumber(std::string_view text) {
     return std::nullopt;
   }
   return number;
-}
-
-bool IsIdentifier(std::string_view name) {
-  if (name.empty()) return false;
-  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-  if (!letter(name.front())) return false;
-  return std::all_of(name.begin(), name.end(),
-                     [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
 std::optional<COLORREF> HexColour(std::string_view text) {
@@ -278,7 +272,7 @@ class OptionReader {
 
   static std::optional<std::string> ApplyName(std::string_view option, std::string_view value,
                                               std::string& field) {
-    if (!IsIdentifier(value)) return Wants(option, "a C identifier", value);
+    if (auto why = WhyNotDeclarable(option, value)) return why;
     field = value;
     return std::nullopt;
   }

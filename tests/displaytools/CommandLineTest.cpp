@@ -115,54 +115,42 @@ INSTANTIATE_TEST_SUITE_P(
                   "--background wants six hexadecimal digits RRGGBB, not 'F0F0FG'."}),
     [](const testing::TestParamInfo<UsageCase>& test) { return test.param.name; });
 
-// Names that would not compile after <stdint.h>, as C or as C++, by why.
-struct RefusedNames {
+// Names that would not compile after <stdint.h>, as C or as C++, by why: one of each
+// through the program; every name of each kind is in tests/formats.
+struct RefusedName {
   std::string name;
   std::string why;  // the end of the message
-  std::vector<QString> names;
+  QString refused;
 };
 
-void PrintTo(const RefusedNames& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusedName& c, std::ostream* out) { *out << c.name; }
 
-class DeclaredName : public testing::TestWithParam<RefusedNames> {};
+class DeclaredName : public testing::TestWithParam<RefusedName> {};
 
 TEST_P(DeclaredName, IsRefusedWithWhyAndStatusTwo) {
-  for (const QString& name : GetParam().names) {
-    SCOPED_TRACE(name.toStdString());
-    const ProgramRun run = RunDisplaytools({"masks", Q(SampleGlyph()), "--declare", name});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "displaytools: --declare cannot take '" + name.toStdString() +
-                           "': " + GetParam().why + "\n" + kShortUsage);
-    EXPECT_EQ(run.out, "");
-  }
+  const QString& name = GetParam().refused;
+  const ProgramRun run = RunDisplaytools({"masks", Q(SampleGlyph()), "--declare", name});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "displaytools: --declare cannot take '" + name.toStdString() +
+                         "': " + GetParam().why + "\n" + kShortUsage);
+  EXPECT_EQ(run.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , DeclaredName,
     testing::Values(
-        RefusedNames{
-            "Keywords",
-            "it is a keyword of C or C++.",
-            {"class",  "new",       "this",    "bool",     "true",    "int",          "and",
-             "or",     "not",       "xor",     "bitand",   "compl",   "not_eq",       "restrict",
-             "typeof", "constexpr", "char8_t", "co_await", "nullptr", "static_assert"}},
-        RefusedNames{
-            "StandardTypes",
-            "it is a standard type name.",
-            {"uint32_t", "uint16_t", "int8_t", "uint64_t", "int_least16_t", "uint_fast32_t",
-             "intptr_t", "uintptr_t", "intmax_t", "uintmax_t", "size_t", "ptrdiff_t", "wchar_t"}},
-        RefusedNames{"StdintMacros",
-                     "<stdint.h> defines it as a macro.",
-                     {"INT32_MAX", "UINT8_C", "INT_LEAST8_MIN", "UINTPTR_MAX", "SIZE_MAX"}},
-        RefusedNames{"Reserved",
-                     "C and C++ reserve names that begin with \"_\" and a capital letter or hold "
-                     "\"__\".",
-                     {"_Glyph", "_Bool", "__glyph", "my__glyph", "glyph__"}},
-        RefusedNames{"Main", "C++ forbids a variable of that name.", {"main"}}),
-    [](const testing::TestParamInfo<RefusedNames>& test) { return test.param.name; });
+        RefusedName{"Keywords", "it is a keyword of C or C++.", "constexpr"},
+        RefusedName{"StandardTypes", "it is a standard type name.", "uint_fast32_t"},
+        RefusedName{"StdintMacros", "<stdint.h> defines it as a macro.", "UINT8_C"},
+        RefusedName{"Reserved",
+                    "C and C++ reserve names that begin with \"_\" and a capital letter or hold "
+                    "\"__\".",
+                    "my__glyph"},
+        RefusedName{"Main", "C++ forbids a variable of that name.", "main"}),
+    [](const testing::TestParamInfo<RefusedName>& test) { return test.param.name; });
 
 TEST(DeclaredNameThatCompiles, IsTaken) {
-  for (const QString name : {"glyph", "Glyph_2", "_glyph", "classic", "int8", "uint32", "Main"}) {
+  for (const QString name : {"glyph", "_glyph", "Main"}) {
     SCOPED_TRACE(name.toStdString());
     const ProgramRun run = RunDisplaytools({"masks", Q(SampleGlyph()), "--declare", name});
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -432,6 +432,7 @@ test('"Any display" names its download by what it holds, and a wrong choice show
     ['--preset', 'maskcraft', '--format', 'rgb565'],
     ['--format', 'mono', '--threshold', '300'],
     ['--size', '0x10'],
+    ['--declare', 'int'],
   ];
   for (const args of wrong) {
     await chooseOptions(page, args);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace formats {
+
+// --declare NAME and --header NAME: the text as a C declaration that compiles as it is,
+// with #include <stdint.h> above it, as C (C99 to C23) and as C++ (to C++23). So the
+// name is an identifier (letters, digits and "_", not first a digit) and none of either
+// language's keywords, the standard type names, <stdint.h>'s macros, the reserved names
+// or "main".
+
+// Why option's name cannot be declared, as a usage error of one sentence without its
+// full stop ("--declare cannot take 'int': it is a keyword of C or C++"); nothing when
+// it can.
+std::optional<std::string> WhyNotDeclarable(std::string_view option, std::string_view name);
+
+}  // namespace formats

@@ -1,0 +1,72 @@
+// --declare and --header refuse every name that would not compile after <stdint.h>, as
+// C or as C++, and say why; names near those are taken.
+#include "formats/DeclaredName.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "formats/ConvertOptions.h"
+
+namespace formats {
+namespace {
+
+struct RefusedNames {
+  std::string why;  // the end of the message
+  std::vector<std::string> names;
+};
+
+TEST(WhyNotDeclarable, RefusesWhatWouldNotCompileAndSaysWhy) {
+  const RefusedNames kinds[] = {
+      {"it is a keyword of C or C++",
+       {"class",  "new",          "this",    "bool",     "true",    "int",           "and",
+        "or",     "not",          "xor",     "bitand",   "compl",   "not_eq",        "restrict",
+        "typeof", "constexpr",    "char8_t", "co_await", "nullptr", "static_assert", "alignas",
+        "xor_eq", "typeof_unqual"}},
+      {"it is a standard type name",
+       {"uint32_t", "uint16_t", "int8_t", "uint64_t", "int_least16_t", "uint_fast32_t", "intptr_t",
+        "uintptr_t", "intmax_t", "uintmax_t", "size_t", "ptrdiff_t", "wchar_t"}},
+      {"<stdint.h> defines it as a macro",
+       {"INT32_MAX", "UINT8_C", "INT_LEAST8_MIN", "UINTPTR_MAX", "SIZE_MAX", "INTMAX_C",
+        "UINT_FAST64_WIDTH", "SIG_ATOMIC_MIN", "WINT_MAX"}},
+      {"C and C++ reserve names that begin with \"_\" and a capital letter or hold \"__\"",
+       {"_Glyph", "_Bool", "__glyph", "my__glyph", "glyph__"}},
+      {"C++ forbids a variable of that name", {"main"}},
+  };
+  for (const RefusedNames& kind : kinds) {
+    for (const std::string& name : kind.names) {
+      EXPECT_EQ(WhyNotDeclarable("--declare", name),
+                "--declare cannot take '" + name + "': " + kind.why);
+    }
+  }
+  for (const std::string name : {"9lives", "my-glyph", "", "glyph 2", "ä"}) {
+    EXPECT_EQ(WhyNotDeclarable("--header", name),
+              "--header wants a C identifier, not '" + name + "'");
+  }
+}
+
+TEST(WhyNotDeclarable, TakesNamesNearTheRefusedOnes) {
+  for (const char* name : {"glyph", "Glyph_2", "_glyph", "classic", "int8", "uint32", "Main",
+                           "INT32", "size", "x", "_", "mainly", "a_b_c"}) {
+    EXPECT_EQ(WhyNotDeclarable("--declare", name), std::nullopt) << name;
+  }
+}
+
+// The web page reads its options here too: it refuses what the command line refuses.
+TEST(WhyNotDeclarable, IsAskedByTheOptionsReader) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--declare", "static"}, "--declare cannot take 'static': it is a keyword of C or C++"},
+      {{"--header", "uint8_t"}, "--header cannot take 'uint8_t': it is a standard type name"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    const auto read = ReadConvertOptions(arguments);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << arguments.front();
+    EXPECT_EQ(std::get<std::string>(read), error);
+  }
+}
+
+}  // namespace
+}  // namespace formats
