@@ -72,9 +72,7 @@ std::optional<std::string> WhyNotDeclarable(std::string_view option, std::string
   if (!IsIdentifier(name)) return text.append(" wants a C identifier, not ").append(Quoted(name));
   text.append(" cannot take ").append(Quoted(name)).append(": ");
   if (IsStandardType(name)) return text.append("it is a standard type name");
-  if (IsKeyword(name)) {
-    return text.append("it is a keyword of C or C++");
-  }
+  if (IsKeyword(name)) return text.append("it is a keyword of C or C++");
   if (IsStandardMacro(name)) return text.append("<stdint.h> defines it as a macro");
   if (IsReserved(name)) {
     return text.append(
