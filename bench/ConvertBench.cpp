@@ -25,7 +25,6 @@
 #include "common/PathText.h"
 #include "convert/Convert.h"
 #include "decode/DecodePicture.h"
-#include "qt_decoder/QtPictureDecoder.h"
 
 extern char** environ;
 
@@ -139,10 +138,8 @@ void BM_Rgb565Text800x480_Displaytools(benchmark::State& state) {
 void BM_Rgb565Text800x480_EngineInProcess(benchmark::State& state) {
   auto options = formats::ReadConvertOptions(std::vector<std::string>{"--format", "rgb565"});
   const auto& convert = std::get<formats::ConvertOptions>(options);
-  const QtPictureDecoder others;
   for (auto _ : state) {
-    auto picture =
-        DecodePictureFile(Pictures::Get().Path("photo.png"), bmp::kWholePicture, &others);
+    auto picture = DecodePictureFile(Pictures::Get().Path("photo.png"), bmp::kWholePicture);
     auto* decoded = std::get_if<DecodedPicture>(&picture);
     if (!decoded) return Fail(state, "cannot decode");
     benchmark::DoNotOptimize(

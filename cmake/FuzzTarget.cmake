@@ -9,6 +9,8 @@ function(displaytools_add_fuzz_target name)
     # The libraries carry coverage instrumentation; only the fuzzer links the engine.
     foreach(library IN LISTS FUZZ_LIBRARIES)
       target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+      # The name fuzzing projects agree on: limits sized for a fuzzer (decode/DecodePicture.h).
+      target_compile_definitions(${library} PUBLIC FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
     endforeach()
     add_executable(${name}_fuzzer ${FUZZ_TARGET})
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)

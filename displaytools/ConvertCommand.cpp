@@ -10,7 +10,6 @@
 #include "QuietStandardError.h"
 #include "common/PathText.h"
 #include "convert/Convert.h"
-#include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/FilePath.h"
 #include "rgb565/DefaultBackground.h"
 #include "words/PictureErrors.h"
@@ -26,9 +25,8 @@ std::variant<DecodedPicture, Failure> ConvertCommand::Decode(const QString& path
   const bool asMasks = job_.options.output == Output::kMasks;
   auto picture = [&] {
     const QuietStandardError quiet(!job_.verbose);
-    const QtPictureDecoder others;
     // The maskcraft preset reads a file no other reader takes as masks does: as a BMP.
-    return DecodePictureArgument(path, bmp::Region{needed.columns, needed.rows}, &others,
+    return DecodePictureArgument(path, bmp::Region{needed.columns, needed.rows},
                                  asMasks ? Unrecognised::kReadAsBmp : Unrecognised::kFail);
   }();
   if (auto* decoded = std::get_if<DecodedPicture>(&picture)) return std::move(*decoded);

@@ -7,7 +7,6 @@
 #include "PictureInput.h"
 #include "QuietStandardError.h"
 #include "masks/RowMaskEncoder.h"
-#include "qt_decoder/QtPictureDecoder.h"
 #include "words/PictureErrors.h"
 
 namespace {
@@ -28,8 +27,7 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
     // A file that no other reader takes gets maskcraft's lines or maskcraft's error.
     const auto picture = [&] {
       const QuietStandardError quiet(!job_.verbose);
-      const QtPictureDecoder others;
-      return DecodePictureArgument(path, kEncodedCorner, &others, Unrecognised::kReadAsBmp);
+      return DecodePictureArgument(path, kEncodedCorner, Unrecognised::kReadAsBmp);
     }();
     if (const auto* error = std::get_if<PictureError>(&picture)) {
       // Only standard input fails before the BMP reader has had its say.

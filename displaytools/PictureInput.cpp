@@ -7,10 +7,9 @@ bool IsStandardInput(const QString& picture) { return picture == TextInput::kSta
 
 std::variant<DecodedPicture, PictureError> DecodePictureArgument(const QString& picture,
                                                                  bmp::Region corner,
-                                                                 const OtherFormatDecoder* others,
                                                                  Unrecognised unrecognised) {
   if (IsStandardInput(picture)) {
-    return DecodePictureStream(StandardInput(), corner, others, unrecognised);
+    return DecodePictureStream(StandardInput(), corner, unrecognised);
   }
-  return DecodePictureFile(ToFilePath(picture), corner, others, unrecognised);
+  return DecodePictureFile(ToFilePath(picture), corner, unrecognised);
 }

@@ -8,8 +8,7 @@
 // A PICTURE argument decoded: the file it names, or standard input for "-", so that a
 // picture can come down a pipe (`rsvg-convert logo.svg | displaytools convert - ...`).
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureArgument(
-    const QString& picture, bmp::Region corner, const OtherFormatDecoder* others,
-    Unrecognised unrecognised = Unrecognised::kFail);
+    const QString& picture, bmp::Region corner, Unrecognised unrecognised = Unrecognised::kFail);
 
 // Whether the argument names standard input, which no output can be the same file as.
 [[nodiscard]] bool IsStandardInput(const QString& picture);

@@ -8,7 +8,6 @@
 #include "QuietStandardError.h"
 #include "common/PathText.h"
 #include "compose/PaintedArea.h"
-#include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/ColorBridge.h"
 #include "qtbridge/FilePath.h"
 #include "rgb565/Display.h"
@@ -32,8 +31,7 @@ std::optional<Failure> Rgb565Command::Run() const {
   // The display-sized corner and panelcast's numbered errors, as "LoadBMP" reads it.
   auto loaded = [&] {
     const QuietStandardError quiet(!job_.verbose);
-    const QtPictureDecoder others;
-    return DecodePictureArgument(job_.picture, bmp::Region{kDisplayWidth, kDisplayHeight}, &others);
+    return DecodePictureArgument(job_.picture, bmp::Region{kDisplayWidth, kDisplayHeight});
   }();
   if (const auto* error = std::get_if<PictureError>(&loaded)) {
     return Failure::FromRunTimeError(PictureLoadError(PathText(ToFilePath(job_.picture)), *error));

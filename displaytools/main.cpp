@@ -1,7 +1,6 @@
 // displaytools: the conversions of maskcraft and panelcast, and those of any display,
 // from the command line, for firmware builds. A core application only: it needs no display.
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,7 +15,6 @@
 #include "ShowCommand.h"
 #include "common/PathText.h"
 #include "common/Quoted.h"
-#include "qt_decoder/QtPictureDecoder.h"
 
 namespace {
 
@@ -55,24 +53,7 @@ std::string CommandOf(const QStringList& arguments) {
   return arguments.size() > 1 ? arguments.at(1).toStdString() : std::string("displaytools");
 }
 
-bool Verbose(const Invocation& invocation) {
-  if (const auto* job = std::get_if<MasksJob>(&invocation)) return job->verbose;
-  if (const auto* job = std::get_if<Rgb565Job>(&invocation)) return job->verbose;
-  if (const auto* job = std::get_if<ConvertJob>(&invocation)) return job->verbose;
-  return false;
-}
-
-int Run(const Invocation& invocation) {
-  // Qt's image readers tell decoding trouble as warnings of their own. The program
-  // speaks in its one line on failure and is quiet on success; --verbose, or
-  // QT_LOGGING_RULES, brings the warnings back when someone needs them.
-  if (!Verbose(invocation)) {
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
-  }
-  SetPictureMemoryLimit();
-  return std::visit(Perform{}, invocation);
-}
+int Run(const Invocation& invocation) { return std::visit(Perform{}, invocation); }
 
 }  // namespace
 

@@ -145,8 +145,7 @@ QImage TForm1::MakePreview(const DecodedPicture& working) const { return ToQImag
 void TForm1::LoadAndConvert(const QString& fileName) {
   // The working bitmap lives only inside this call, whichever way it leaves. Every
   // file is read as a BMP file.
-  const auto read =
-      DecodePictureFile(ToFilePath(fileName), kPreviewRegion, nullptr, Unrecognised::kBmpOnly);
+  const auto read = DecodePictureFile(ToFilePath(fileName), kPreviewRegion, Unrecognised::kBmpOnly);
   if (const auto* error = std::get_if<PictureError>(&read)) {
     ShowExceptionReport(this, QString::fromStdString(BmpErrorText(error->bmp)));
     return;

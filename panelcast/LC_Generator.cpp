@@ -6,7 +6,6 @@
 #include <QMimeData>
 
 #include "RunTimeErrorBox.h"
-#include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/DroppedFile.h"
 #include "qtbridge/FilePath.h"
 #include "qtbridge_widgets/ModalBox.h"
@@ -50,7 +49,7 @@ void LC_Generator::dropEvent(QDropEvent* event) {
 
 // A failed load keeps the picture that was shown before.
 void LC_Generator::Load_BMP_Click() {
-  PictureLoadResult loaded = LoadPicture(ToFilePath(ui_->BMP_File->text()), QtPictureDecoder());
+  PictureLoadResult loaded = LoadPicture(ToFilePath(ui_->BMP_File->text()));
   if (loaded.error) {
     ShowRunTimeError(this, *loaded.error);
     return;

@@ -2,14 +2,12 @@
 #include <QFileInfo>
 
 #include "LC_Generator.h"
-#include "qt_decoder/QtPictureDecoder.h"
 #include "qtbridge/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   app.setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   app.setWindowIcon(ProgramIcon(QStringLiteral(":/panelcast.ico")));
-  SetPictureMemoryLimit();
   LC_Generator window;
   window.show();
   return app.exec();

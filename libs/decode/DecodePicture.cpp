@@ -11,7 +11,11 @@
 #include "bmp/BmpReader.h"
 #include "bmp/FileSource.h"
 #include "common/PathText.h"
+#include "decode/GifReader.h"
+#include "decode/JpegReader.h"
 #include "decode/NetpbmReader.h"
+#include "decode/PngReader.h"
+#include "decode/WebpReader.h"
 
 namespace {
 
@@ -29,37 +33,27 @@ Result FromBmpReader(bmp::LoadResult loaded) {
   return DecodedPicture(std::move(loaded.bitmap));
 }
 
-Result FromOtherFormat(bmp::ByteSource& file, bmp::Region corner,
-                       const OtherFormatDecoder& others) {
-  if (const auto size = others.PictureSize(file);
-      size && ExceedsPictureMemoryLimit(size->width, size->height)) {
-    return PictureError{PictureFault::kTooLarge, {}, {}, size->width, size->height};
-  }
-  auto decoded = others.Decode(file, corner);
-  if (auto* failure = std::get_if<std::string>(&decoded)) {
-    return PictureError{PictureFault::kUnrecognised, std::move(*failure), {}, 0, 0};
-  }
-  return DecodedPicture(std::move(std::get<RgbaPicture>(decoded)));
-}
-
-Result FromNetpbm(bmp::ByteSource& file, bmp::Region corner) {
-  auto decoded = DecodeNetpbm(file, corner);
+Result FromReader(std::variant<RgbaPicture, PictureError> decoded) {
   if (auto* error = std::get_if<PictureError>(&decoded)) return std::move(*error);
   return DecodedPicture(std::move(std::get<RgbaPicture>(decoded)));
 }
 
+// The reader whose format the file's first bytes announce, if any.
+std::optional<Result> FromOwnReaders(bmp::ByteSource& file, bmp::Region corner) {
+  if (LooksLikeNetpbm(file)) return FromReader(DecodeNetpbm(file, corner));
+  if (LooksLikePng(file)) return FromReader(DecodePng(file, corner));
+  if (LooksLikeJpeg(file)) return FromReader(DecodeJpeg(file, corner));
+  if (LooksLikeGif(file)) return FromReader(DecodeGif(file, corner));
+  if (LooksLikeWebp(file)) return FromReader(DecodeWebp(file, corner));
+  return std::nullopt;
+}
+
 // A file that is open: its first bytes choose the reader.
-Result DecodeSource(bmp::ByteSource& file, bmp::Region corner, const OtherFormatDecoder* others,
-                    Unrecognised unrecognised) {
+Result DecodeSource(bmp::ByteSource& file, bmp::Region corner, Unrecognised unrecognised) {
   if (StartsWithBm(file) || unrecognised == Unrecognised::kBmpOnly) {
     return FromBmpReader(bmp::Decode(file, corner));
   }
-  std::optional<Result> read;
-  if (LooksLikeNetpbm(file)) {
-    read = FromNetpbm(file, corner);
-  } else if (others != nullptr) {
-    read = FromOtherFormat(file, corner, *others);
-  }
+  std::optional<Result> read = FromOwnReaders(file, corner);
   if (read &&
       (std::holds_alternative<DecodedPicture>(*read) || unrecognised == Unrecognised::kFail)) {
     return std::move(*read);
@@ -85,7 +79,6 @@ PictureError NotARegularFile(const fs::path& path) {
 
 std::variant<DecodedPicture, PictureError> DecodePictureFile(const fs::path& path,
                                                              bmp::Region corner,
-                                                             const OtherFormatDecoder* others,
                                                              Unrecognised unrecognised) {
   const bool readAsBmp = unrecognised != Unrecognised::kFail;
   std::error_code error;
@@ -101,7 +94,7 @@ std::variant<DecodedPicture, PictureError> DecodePictureFile(const fs::path& pat
     if (readAsBmp) return CannotOpen(path);
     return PictureError{PictureFault::kUnreadable, why.message(), {}, 0, 0};
   }
-  Result read = DecodeSource(*file, corner, others, unrecognised);
+  Result read = DecodeSource(*file, corner, unrecognised);
   if (auto* failure = std::get_if<PictureError>(&read);
       failure && failure->fault == PictureFault::kBmp) {
     failure->bmp.fileName = PathText(path);
@@ -109,22 +102,15 @@ std::variant<DecodedPicture, PictureError> DecodePictureFile(const fs::path& pat
   return read;
 }
 
-bool TakenByOwnReader(std::span<const std::uint8_t> bytes) {
-  bmp::SpanSource source(bytes);
-  return StartsWithBm(source) || LooksLikeNetpbm(source);
-}
-
 std::variant<DecodedPicture, PictureError> DecodePictureBytes(std::span<const std::uint8_t> bytes,
                                                               bmp::Region corner,
-                                                              const OtherFormatDecoder* others,
                                                               Unrecognised unrecognised) {
   bmp::SpanSource source(bytes);
-  return DecodeSource(source, corner, others, unrecognised);
+  return DecodeSource(source, corner, unrecognised);
 }
 
 std::variant<DecodedPicture, PictureError> DecodePictureStream(std::FILE* stream,
                                                                bmp::Region corner,
-                                                               const OtherFormatDecoder* others,
                                                                Unrecognised unrecognised) {
   constexpr std::size_t kPiece = 64 * 1024;
   constexpr std::size_t kMost = std::size_t{kPictureMemoryLimitMiB} << 20;
@@ -148,5 +134,5 @@ std::variant<DecodedPicture, PictureError> DecodePictureStream(std::FILE* stream
                         0};
   }
   if (bytes.size() > kMost) return PictureError{PictureFault::kTooLong, {}, {}, 0, 0};
-  return DecodePictureBytes(bytes, corner, others, unrecognised);
+  return DecodePictureBytes(bytes, corner, unrecognised);
 }

@@ -8,12 +8,18 @@
 
 #include "bmp/Region.h"
 #include "decode/DecodedPicture.h"
-#include "decode/OtherFormatDecoder.h"
 #include "decode/PictureError.h"
 
-// How large a picture of another format may be decoded: enough for 16384 x 16384 at 32
-// bits a pixel. Larger ones are refused before they are decoded.
+// How large a picture may be, other than a BMP file (whose reader has limits of its
+// own): enough for 16384 x 16384 at 32 bits a pixel. Larger ones are refused after their
+// header, before a pixel is decoded. A fuzzing build allows less, so that libFuzzer's
+// limit on one allocation (-malloc_limit_mb=64) finds allocations past this one, not
+// pictures within it.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+inline constexpr int kPictureMemoryLimitMiB = 48;
+#else
 inline constexpr int kPictureMemoryLimitMiB = 1024;
+#endif
 
 // True when width x height pixels at 32 bits exceed kPictureMemoryLimitMiB.
 constexpr bool ExceedsPictureMemoryLimit(std::int64_t width, std::int64_t height) {
@@ -27,23 +33,19 @@ enum class Unrecognised {
   kBmpOnly,    // no reader but the BMP reader is asked: maskcraft reads every file as a BMP
 };
 
-// The decode step, the one way from a picture file to pixels for every front end. A
-// file that begins with "BM" goes to the project's BMP reader, so that every tool sees a
-// BMP file's colours alike, a PBM, PGM or PPM file to its own reader (NetpbmReader.h);
-// any other file to others, when there is one (none reads those files only). Only corner is decoded
-// where the reader can, and only corner is kept. The path is checked to name a regular file before
-// anything opens it, so no path blocks, and the file is opened once.
+// The decode step, the one way from a picture file to pixels for every front end. The
+// file's first bytes choose the reader: BMP (the project's own reader, "BM"), PBM, PGM
+// and PPM (NetpbmReader.h), PNG, JPEG, GIF and WebP (the readers beside it, each over its
+// library). Only corner is decoded, a row at a time, and only corner is kept. The path is
+// checked to name a regular file before anything opens it, so no path blocks, and the
+// file is opened once.
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureFile(
-    const std::filesystem::path& path, bmp::Region corner, const OtherFormatDecoder* others,
+    const std::filesystem::path& path, bmp::Region corner,
     Unrecognised unrecognised = Unrecognised::kFail);
-
-// Whether the decode step reads bytes with a reader of its own (BMP, PBM, PGM, PPM): a
-// front end whose decoder of the other formats is costly asks it only for the others.
-[[nodiscard]] bool TakenByOwnReader(std::span<const std::uint8_t> bytes);
 
 // The same for a file's bytes in memory, such as a file a web page was given.
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureBytes(
-    std::span<const std::uint8_t> bytes, bmp::Region corner, const OtherFormatDecoder* others,
+    std::span<const std::uint8_t> bytes, bmp::Region corner,
     Unrecognised unrecognised = Unrecognised::kFail);
 
 // The same for a stream that can only be read once from start to end, such as standard
@@ -52,5 +54,4 @@ enum class Unrecognised {
 // kUnreadable, a longer stream kTooLong. On Windows the caller puts the stream in binary
 // mode.
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureStream(
-    std::FILE* stream, bmp::Region corner, const OtherFormatDecoder* others,
-    Unrecognised unrecognised = Unrecognised::kFail);
+    std::FILE* stream, bmp::Region corner, Unrecognised unrecognised = Unrecognised::kFail);

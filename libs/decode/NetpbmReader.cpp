@@ -14,14 +14,6 @@ namespace {
 constexpr std::int64_t kLargestSide = std::numeric_limits<std::int32_t>::max();
 constexpr std::uint32_t kLargestMaxval = 65535;
 
-PictureError Damaged(PictureFormat format, PictureDamage damage) {
-  PictureError error;
-  error.fault = PictureFault::kDamaged;
-  error.format = format;
-  error.damage = damage;
-  return error;
-}
-
 // The file's bytes one at a time from some offset on, fetched a piece at a time.
 class ByteCursor {
  public:
@@ -177,7 +169,7 @@ std::variant<RgbaPicture, PictureError> DecodeRaw(bmp::ByteSource& file, const N
   const std::uint64_t rowBytes = pbm ? (width + 7) / 8 : width * perPixel;
   const auto raster = Multiply(rowBytes, static_cast<std::uint64_t>(header.height));
   if (!raster || header.rasterAt > file.Size() || *raster > file.Size() - header.rasterAt) {
-    return Damaged(header.format, PictureDamage::kEndsEarly);
+    return DamagedPicture(header.format, PictureDamage::kEndsEarly);
   }
   // The corner is within the memory limit, so its row's length fits.
   const auto columns = static_cast<std::size_t>(kept.columns);
@@ -185,7 +177,7 @@ std::variant<RgbaPicture, PictureError> DecodeRaw(bmp::ByteSource& file, const N
   CornerPixels pixels(header, kept);
   for (std::size_t y = 0; y < static_cast<std::size_t>(kept.rows); ++y) {
     if (!file.ReadAt(header.rasterAt + y * rowBytes, row)) {
-      return Damaged(header.format, PictureDamage::kEndsEarly);
+      return DamagedPicture(header.format, PictureDamage::kEndsEarly);
     }
     for (std::size_t x = 0; x < columns; ++x) {
       if (pbm) {
@@ -238,7 +230,7 @@ std::variant<RgbaPicture, PictureError> DecodePlain(bmp::ByteSource& file,
       for (int c = 0; c < header.channels; ++c) {
         const auto sample = ReadPlainSample(cursor, pbm);
         if (const auto* damage = std::get_if<PictureDamage>(&sample)) {
-          return Damaged(header.format, *damage);
+          return DamagedPicture(header.format, *damage);
         }
         if (inside) {
           pixels.Put(static_cast<std::size_t>(x), static_cast<std::size_t>(y), c,
@@ -263,12 +255,13 @@ std::variant<NetpbmHeader, PictureError> ReadNetpbmHeader(bmp::ByteSource& file)
   ByteCursor cursor(file, 0);
   NetpbmHeader header;
   const auto p = cursor.Peek();
-  if (!p || *p != 'P') return Damaged(PictureFormat::kNone, PictureDamage::kHeader);
+  if (!p || *p != 'P') return DamagedPicture(PictureFormat::kNone, PictureDamage::kHeader);
   cursor.Take();
   const auto digit = cursor.Peek();
-  if (!digit) return Damaged(PictureFormat::kNone, PictureDamage::kHeader);
+  if (!digit) return DamagedPicture(PictureFormat::kNone, PictureDamage::kHeader);
   header.format = FormatOf(*digit);
-  if (header.format == PictureFormat::kNone) return Damaged(header.format, PictureDamage::kHeader);
+  if (header.format == PictureFormat::kNone)
+    return DamagedPicture(header.format, PictureDamage::kHeader);
   cursor.Take();
   header.plain = *digit <= '3';
   header.channels = header.format == PictureFormat::kPpm ? 3 : 1;
@@ -279,15 +272,15 @@ std::variant<NetpbmHeader, PictureError> ReadNetpbmHeader(bmp::ByteSource& file)
   if (height && header.format != PictureFormat::kPbm) {
     maxval = ReadHeaderNumber(cursor, kLargestMaxval);
   }
-  if (!width || !height || !maxval) return Damaged(header.format, PictureDamage::kHeader);
+  if (!width || !height || !maxval) return DamagedPicture(header.format, PictureDamage::kHeader);
   header.width = static_cast<std::int64_t>(*width);
   header.height = static_cast<std::int64_t>(*height);
   header.maxval = static_cast<std::uint32_t>(*maxval);
   // The samples of a raw file begin after exactly one white space character.
   if (!header.plain) {
     const auto separator = cursor.Peek();
-    if (!separator) return Damaged(header.format, PictureDamage::kEndsEarly);
-    if (!IsSpace(*separator)) return Damaged(header.format, PictureDamage::kHeader);
+    if (!separator) return DamagedPicture(header.format, PictureDamage::kEndsEarly);
+    if (!IsSpace(*separator)) return DamagedPicture(header.format, PictureDamage::kHeader);
     cursor.Take();
   }
   header.rasterAt = cursor.Position();
@@ -300,11 +293,7 @@ std::variant<RgbaPicture, PictureError> DecodeNetpbm(bmp::ByteSource& file, bmp:
   const auto& header = std::get<NetpbmHeader>(read);
   const bmp::Region kept = ClipRegion(corner, header.width, header.height);
   if (ExceedsPictureMemoryLimit(kept.columns, kept.rows)) {
-    PictureError error;
-    error.fault = PictureFault::kTooLarge;
-    error.width = header.width;
-    error.height = header.height;
-    return error;
+    return TooLargePicture(header.width, header.height);
   }
   return header.plain ? DecodePlain(file, header, kept) : DecodeRaw(file, header, kept);
 }

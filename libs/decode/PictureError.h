@@ -13,14 +13,14 @@ enum class PictureFault {
   kNotRegularFile,  // a pipe or a device, which could block or never end
   kUnreadable,      // a regular file that cannot be opened, e.g. no read access
   kBmp,             // the BMP reader refused it: bmp says why
-  kUnrecognised,    // no reader took it: detail is the other formats' decoder's words
-  kTooLarge,        // another format, larger than kPictureMemoryLimitMiB: width x height
+  kUnrecognised,    // no reader took it
+  kTooLarge,        // not a BMP file, larger than kPictureMemoryLimitMiB: width x height
   kTooLong,         // a stream, such as standard input, longer than kPictureMemoryLimitMiB
-  kDamaged,         // a format the decode step reads itself, refused: format and damage
+  kDamaged,         // a reader of a format other than BMP refused it: format and damage
 };
 
-// The formats besides BMP that the decode step reads itself.
-enum class PictureFormat { kNone, kPbm, kPgm, kPpm };
+// The formats besides BMP.
+enum class PictureFormat { kNone, kPbm, kPgm, kPpm, kPng, kJpeg, kGif, kWebp };
 
 // What is wrong with a file of such a format.
 enum class PictureDamage {
@@ -38,3 +38,21 @@ struct PictureError {
   PictureFormat format = PictureFormat::kNone;
   PictureDamage damage = PictureDamage::kHeader;  // for kDamaged
 };
+
+// A file of format that its reader refused, for damage.
+inline PictureError DamagedPicture(PictureFormat format, PictureDamage damage) {
+  PictureError error;
+  error.fault = PictureFault::kDamaged;
+  error.format = format;
+  error.damage = damage;
+  return error;
+}
+
+// A picture whose header states more pixels than the decode step takes.
+inline PictureError TooLargePicture(std::int64_t width, std::int64_t height) {
+  PictureError error;
+  error.fault = PictureFault::kTooLarge;
+  error.width = width;
+  error.height = height;
+  return error;
+}

@@ -13,8 +13,8 @@ RunTimeError BmpPictureError(const std::string& path, const bmp::Error& error) {
   return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + BmpErrorText(error));
 }
 
-RunTimeError UnrecognisedPictureError(const std::string& path, const std::string& detail) {
-  return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": " + detail);
+RunTimeError UnrecognisedPictureError(const std::string& path) {
+  return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": Unsupported image format");
 }
 
 namespace {
@@ -28,15 +28,27 @@ std::string FormatName(PictureFormat format) {
     case PictureFormat::kPpm:
       return "PPM";
     case PictureFormat::kNone:
+    case PictureFormat::kPng:
+    case PictureFormat::kJpeg:
+    case PictureFormat::kGif:
+    case PictureFormat::kWebp:
       break;
   }
   return "picture";
+}
+
+bool IsNetpbm(PictureFormat format) {
+  return format == PictureFormat::kPbm || format == PictureFormat::kPgm ||
+         format == PictureFormat::kPpm;
 }
 
 }  // namespace
 
 RunTimeError DamagedPictureError(const std::string& path, PictureFormat format,
                                  PictureDamage damage) {
+  if (!IsNetpbm(format)) {
+    return MakeRunTimeError(kInvalidPicture, Quoted(path) + ": Unable to read image data");
+  }
   const std::string file = "a " + FormatName(format) + " file";
   std::string what;
   switch (damage) {
@@ -81,7 +93,7 @@ RunTimeError PictureLoadError(const std::string& path, const PictureError& error
     case PictureFault::kBmp:
       return BmpPictureError(path, error.bmp);
     case PictureFault::kUnrecognised:
-      return UnrecognisedPictureError(path, error.detail);
+      return UnrecognisedPictureError(path);
     case PictureFault::kTooLarge:
       return TooLargePictureError(path, error.width, error.height);
     case PictureFault::kDamaged:

@@ -14,11 +14,11 @@
 // The BMP reader refused the file: 481, or 70 where it could not open it.
 [[nodiscard]] RunTimeError BmpPictureError(const std::string& path, const bmp::Error& error);
 
-// No reader took the file (481); detail is the reader's own words.
-[[nodiscard]] RunTimeError UnrecognisedPictureError(const std::string& path,
-                                                    const std::string& detail);
+// No reader took the file (481).
+[[nodiscard]] RunTimeError UnrecognisedPictureError(const std::string& path);
 
-// A PBM, PGM or PPM file that its reader refused (481), said as what is wrong with it.
+// A file that its format's reader refused (481): a PBM, PGM or PPM file said as what is
+// wrong with it, the formats that libraries decode in the words the tools have always used.
 [[nodiscard]] RunTimeError DamagedPictureError(const std::string& path, PictureFormat format,
                                                PictureDamage damage);
 

@@ -7,9 +7,9 @@
 #include "rgb565/Display.h"
 #include "words/PictureErrors.h"
 
-PictureLoadResult LoadPicture(const std::filesystem::path& path, const OtherFormatDecoder& others) {
+PictureLoadResult LoadPicture(const std::filesystem::path& path) {
   if (path.empty()) return {};
-  auto read = DecodePictureFile(path, bmp::Region{kDisplayWidth, kDisplayHeight}, &others);
+  auto read = DecodePictureFile(path, bmp::Region{kDisplayWidth, kDisplayHeight});
   if (const auto* error = std::get_if<PictureError>(&read)) {
     return {DecodedPicture(), PictureLoadError(PathText(path), *error)};
   }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "decode/DecodedPicture.h"
-#include "decode/OtherFormatDecoder.h"
 #include "words/RunTimeError.h"
 
 struct PictureLoadResult {
@@ -13,9 +12,8 @@ struct PictureLoadResult {
 };
 
 // panelcast's "LoadBMP": the display-sized corner of the picture file at path, by the
-// decode step with others for the formats other than BMP. An empty path is an empty
+// decode step. An empty path is an empty
 // picture, not an error. Failures carry classic BASIC run-time error numbers: 53 file
 // not found, 75 a folder or another file that is not a regular file (a pipe, a device),
 // 70 no read access, 481 not a picture, 7 out of memory.
-[[nodiscard]] PictureLoadResult LoadPicture(const std::filesystem::path& path,
-                                            const OtherFormatDecoder& others);
+[[nodiscard]] PictureLoadResult LoadPicture(const std::filesystem::path& path);

@@ -28,21 +28,12 @@
 #include "PngHeader.h"
 #include "TempFolder.h"
 #include "common/PathText.h"
-#include "qt_decoder/QtPictureDecoder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using namespace std::string_literals;
-
-class PictureMemoryLimit : public testing::Environment {
- public:
-  void SetUp() override { SetPictureMemoryLimit(); }  // as the programs' main does
-};
-
-[[maybe_unused]] testing::Environment* const kPictureMemoryLimit =
-    testing::AddGlobalTestEnvironment(new PictureMemoryLimit);
 
 // What every case asks for: smaller than most pictures here, larger than some.
 constexpr bmp::Region kCorner{3, 2};
@@ -173,11 +164,6 @@ void ExpectRefusal(const PictureError& error, const Refused& refused, const fs::
       EXPECT_EQ(error.bmp.fileName, PathText(path));
     }
   }
-  if (refused.fault == PictureFault::kUnrecognised) {
-    QImageReader reader(Q(path));
-    ASSERT_TRUE(reader.read().isNull());
-    EXPECT_EQ(error.detail, reader.errorString().toStdString());
-  }
   if (refused.fault == PictureFault::kTooLarge) {
     EXPECT_EQ(QSize(static_cast<int>(error.width), static_cast<int>(error.height)), refused.size);
   }
@@ -189,8 +175,7 @@ TEST_P(DecodeRoute, KeepsTheCornerOrSaysWhyThereIsNone) {
   const Case& c = GetParam();
   TempFolder folder;
   const fs::path path = c.file(folder);
-  const QtPictureDecoder others;
-  const auto read = DecodePictureFile(path, kCorner, &others, c.unrecognised);
+  const auto read = DecodePictureFile(path, kCorner, c.unrecognised);
   const auto* error = std::get_if<PictureError>(&read);
   if (const auto* kept = std::get_if<Kept>(&c.expected)) {
     ASSERT_EQ(error, nullptr) << static_cast<int>(error->fault) << " " << error->detail;
@@ -259,7 +244,7 @@ std::vector<Case> Cases() {
        Refused{PictureFault::kBmp, bmp::ErrorCode::kCannotOpenFile}},
       // Within the limit, a PNG without pixels gets as far as reading them.
       {"PngWithoutPixels", Bytes("header.png", PngHeaderOnly(100, 100)), Unrecognised::kFail,
-       Refused{PictureFault::kUnrecognised}},
+       Refused{PictureFault::kDamaged}},
       {"PngOneColumnBeyondTheLimit", Bytes("wide.png", PngHeaderOnly(16385, 16384)),
        Unrecognised::kFail, Refused{PictureFault::kTooLarge, std::nullopt, QSize(16385, 16384)}},
       {"PngOneRowBeyondTheLimit", Bytes("tall.png", PngHeaderOnly(16384, 16385)),
@@ -300,7 +285,7 @@ TEST(DecodePicture, NetpbmFilesAtMaxval255ReadAsQtReadsThem) {
     WriteFile(path, bytes);
     const QImage expected = QImageReader(Q(path)).read();
     ASSERT_FALSE(expected.isNull());
-    const auto read = DecodePictureFile(path, bmp::kWholePicture, nullptr);
+    const auto read = DecodePictureFile(path, bmp::kWholePicture);
     ASSERT_TRUE(std::holds_alternative<DecodedPicture>(read));
     const auto& picture = std::get<DecodedPicture>(read);
     ASSERT_EQ(picture.Width(), expected.width());
@@ -334,14 +319,13 @@ TEST(DecodePicture, AFileThatCannotBeOpenedIsUnreadableOrTheBmpReadersToRefuse) 
   if (!nobody.Failure().empty()) GTEST_SKIP() << nobody.Failure();
   if (std::ifstream(path).is_open()) GTEST_SKIP() << "this user reads whatever the permissions say";
 
-  const QtPictureDecoder others;
-  const auto read = DecodePictureFile(path, kCorner, &others);
+  const auto read = DecodePictureFile(path, kCorner);
   const auto* error = std::get_if<PictureError>(&read);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->fault, PictureFault::kUnreadable);
   EXPECT_FALSE(error->detail.empty());
 
-  const auto asBmp = DecodePictureFile(path, kCorner, &others, Unrecognised::kReadAsBmp);
+  const auto asBmp = DecodePictureFile(path, kCorner, Unrecognised::kReadAsBmp);
   const auto* bmpError = std::get_if<PictureError>(&asBmp);
   ASSERT_NE(bmpError, nullptr);
   EXPECT_EQ(bmpError->fault, PictureFault::kBmp);

@@ -171,12 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"PlainPbmTwo", "P1 2 2 1 0 1 2", kPbm, kPixels}),
     [](const testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
-TEST(DecodeStep, ReadsNetpbmWithoutAnotherDecoder) {
+TEST(DecodeStep, ReadsNetpbmFromBytes) {
   const std::vector<std::uint8_t> bytes = Bytes("P2 2 1 3 0 3");
-  EXPECT_TRUE(TakenByOwnReader(bytes));
-  EXPECT_FALSE(TakenByOwnReader(Bytes("P7\nWIDTH 1\n")));
-  EXPECT_FALSE(TakenByOwnReader(Bytes("\x89PNG")));
-  const auto decoded = DecodePictureBytes(bytes, bmp::kWholePicture, nullptr);
+  EXPECT_TRUE(std::holds_alternative<PictureError>(
+      DecodePictureBytes(Bytes("P7\nWIDTH 1\n"), bmp::kWholePicture)));
+  const auto decoded = DecodePictureBytes(bytes, bmp::kWholePicture);
   ASSERT_TRUE(std::holds_alternative<DecodedPicture>(decoded));
   EXPECT_EQ(std::get<DecodedPicture>(decoded).ColorAt(1, 0), MakeColorRef(255, 255, 255));
 }

@@ -20,7 +20,6 @@
 #include "common/PathText.h"
 #include "compose/PaintedArea.h"
 #include "decode/DecodePicture.h"
-#include "qt_decoder/QtPictureDecoder.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +41,7 @@ QImage Shown(const fs::path& text, const fs::path& picture, const QStringList& m
 // The set bits of the picture's top-left 32 x 32, black on white, read as the program
 // reads them.
 QImage SetBits(const std::string& path) {
-  const QtPictureDecoder others;
-  const auto read = DecodePictureFile(path, {32, 32}, &others, Unrecognised::kReadAsBmp);
+  const auto read = DecodePictureFile(path, {32, 32}, Unrecognised::kReadAsBmp);
   QImage image(32, 32, QImage::Format_RGB32);
   if (const auto* corner = std::get_if<DecodedPicture>(&read)) {
     for (int y = 0; y < 32; ++y) {
@@ -59,8 +57,7 @@ int Widen(int value, int maximum) { return (value * 255 + maximum / 2) / maximum
 
 // The display area panelcast shows, each colour cut to RGB565 and widened again.
 QImage AreaInRgb565(const std::string& path) {
-  const QtPictureDecoder others;
-  const auto read = DecodePictureFile(path, {132, 176}, &others);
+  const auto read = DecodePictureFile(path, {132, 176});
   const auto* picture = std::get_if<DecodedPicture>(&read);
   const std::uint32_t rgb = ExpectedDefaultBackground();
   const COLORREF background =

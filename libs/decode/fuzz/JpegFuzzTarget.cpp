@@ -1,0 +1,8 @@
+// libFuzzer entry point: any byte string must be decoded or refused cleanly by the JPEG
+// reader, its regions alike (CornerFuzzing.h).
+#include "decode/JpegReader.h"
+#include "decode/fuzz/CornerFuzzing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return corner_fuzzing::FuzzCorners(DecodeJpeg, PictureFormat::kJpeg, data, size);
+}
