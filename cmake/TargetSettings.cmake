@@ -19,3 +19,16 @@ function(displaytools_qt_target target)
   # use where the Windows Qt cannot read it back).
   set_property(TARGET ${target} APPEND PROPERTY AUTORCC_OPTIONS --no-compress)
 endfunction()
+
+# A static Qt links its image readers into every program that links Qt Gui, each reader
+# with a copy of a picture library that the decode step links too, under the same names:
+# the decode step reads every picture, so Qt's readers stay out.
+function(displaytools_without_qt_image_readers target)
+  if(NOT TARGET Qt6::Core)
+    return()
+  endif()
+  get_target_property(qt_type Qt6::Core TYPE)
+  if(qt_type STREQUAL "STATIC_LIBRARY")
+    qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
+  endif()
+endfunction()

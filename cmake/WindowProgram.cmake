@@ -26,6 +26,7 @@ function(displaytools_add_window_program name)
   target_link_libraries(${name} PRIVATE ${name}_ui)
   displaytools_warnings(${name})
   displaytools_qt_target(${name})
+  displaytools_without_qt_image_readers(${name})
 
   foreach(sample IN LISTS ARG_SAMPLES)
     add_custom_command(TARGET ${name} POST_BUILD

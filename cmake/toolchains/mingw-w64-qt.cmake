@@ -1,6 +1,7 @@
 # The windows preset's toolchain: the static Windows Qt that scripts/qt-windows makes (or
 # the one DISPLAYTOOLS_QT_WINDOWS names), whose own toolchain file chain-loads our
-# compiler settings, and Wine to run what is built.
+# compiler settings, the image libraries that scripts/codecs makes (or the folder
+# DISPLAYTOOLS_CODECS_WINDOWS names), and Wine to run what is built.
 if(NOT DEFINED ENV{DISPLAYTOOLS_QT_WINDOWS})
   execute_process(
     COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../scripts/qt-windows" --where
@@ -15,8 +16,27 @@ if(NOT DEFINED ENV{DISPLAYTOOLS_QT_WINDOWS})
   set(ENV{DISPLAYTOOLS_QT_WINDOWS} "${displaytools_qt_windows}")
 endif()
 
+if(NOT DEFINED ENV{DISPLAYTOOLS_CODECS_WINDOWS})
+  execute_process(
+    COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../scripts/codecs" windows --where
+    OUTPUT_VARIABLE displaytools_codecs_windows OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE displaytools_codecs_windows_missing)
+  if(displaytools_codecs_windows_missing)
+    message(FATAL_ERROR "No image libraries for Windows yet: scripts/codecs windows builds "
+                        "them (once, a few minutes), or set DISPLAYTOOLS_CODECS_WINDOWS to a "
+                        "folder with static zlib, libpng, libjpeg, giflib and libwebp for "
+                        "MinGW-w64.")
+  endif()
+  set(ENV{DISPLAYTOOLS_CODECS_WINDOWS} "${displaytools_codecs_windows}")
+endif()
+
 set(QT_CHAINLOAD_TOOLCHAIN_FILE "${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake")
 include("$ENV{DISPLAYTOOLS_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake")
+
+# After Qt's toolchain file, whose chain-loaded one sets the root paths: find_package looks
+# only below CMAKE_FIND_ROOT_PATH, so the libraries' folder is a root of its own too.
+list(APPEND CMAKE_FIND_ROOT_PATH "$ENV{DISPLAYTOOLS_CODECS_WINDOWS}")
+list(APPEND CMAKE_PREFIX_PATH "$ENV{DISPLAYTOOLS_CODECS_WINDOWS}")
 
 # Each build folder gets a Wine prefix of its own; Wine's debug chatter and its offers to
 # install Mono and Gecko stay out of the output. Wine hands no QT_* variable of Linux to
