@@ -141,9 +141,11 @@ class Page {
   // downloads 'save' keeps what the page downloads; 'deny' refuses every download,
   // for tests that take the page's offer instead (offered()): a page that starts one
   // download after another would soon be stopped by Chromium's limit on downloads
-  // nobody asked for.
-  async setUp({width = 1000, height = 1000, deviceScaleFactor = 1, downloads = 'save'} = {}) {
+  // nobody asked for. before is script that runs in every document before its own.
+  async setUp({width = 1000, height = 1000, deviceScaleFactor = 1, downloads = 'save',
+    before = ''} = {}) {
     for (const domain of ['Page', 'Runtime', 'Network', 'Log']) await this.send(`${domain}.enable`);
+    if (before) await this.send('Page.addScriptToEvaluateOnNewDocument', {source: before});
     await this.send('Emulation.setDeviceMetricsOverride',
         {width, height, deviceScaleFactor, mobile: false});
     await this.send('Page.setInterceptFileChooserDialog', {enabled: true});

@@ -1,6 +1,7 @@
 // The web page in Debian's Chromium, headless: every test picture gives the text and
 // the bytes that displaytools gives for it, from the disk (file://) and from a web
-// server, and the page makes no request once it has loaded.
+// server, with none of the browser's picture decoders, and the page makes no request
+// once it has loaded.
 //
 // Chromium is driven by its own debugging protocol (Chromium.js), with no package.
 //
@@ -50,17 +51,34 @@ const samples = [
   path.join(sourceDir, 'maskcraft/resources/sample-glyph.bmp'),
   path.join(sourceDir, 'panelcast/resources/sun_flower.bmp'),
 ];
-const formats = ['pattern.png', 'pattern.gif', 'alpha.png', 'pattern.jpg'].map((name) =>
-  path.join(sourceDir, 'tests/displaytools/formats', name));
+// Every format the module reads besides BMP, decoded by the module as by displaytools
+// (tests/web/pictures/make-pictures writes the WebP files).
+const formats = [
+  ...['pattern.png', 'pattern.gif', 'alpha.png', 'pattern.jpg'].map((name) =>
+    path.join(sourceDir, 'tests/displaytools/formats', name)),
+  ...['pattern.webp', 'alpha.webp'].map((name) => path.join(sourceDir, 'tests/web/pictures', name)),
+];
+const [png, gif, alphaPng, jpeg, webp, alphaWebp] = formats;
 
-// Files that no reader takes, or that break off: each part must fail as on the desktop.
+// Files that no reader takes, that break off or that are too large: each part must fail,
+// or read what there is, as on the desktop.
 function damagedPictures() {
-  const png = fs.readFileSync(formats[0]);
-  const glyph = fs.readFileSync(samples[0]);
+  const bytes = (file) => fs.readFileSync(file);
+  const cut = (file, keep) => bytes(file).subarray(0, keep);
+  const glyph = bytes(samples[0]);
+  // A logical screen of 65535 x 65535 around the pattern: beyond the limit of pictures.
+  const huge = Buffer.from(bytes(gif));
+  huge.writeUInt16LE(0xffff, 6);
+  huge.writeUInt16LE(0xffff, 8);
   const files = {
     'no-picture.txt': Buffer.from('not a picture at all\n'),
     'empty.png': Buffer.alloc(0),
-    'cut.png': png.subarray(0, 60),
+    'cut.png': cut(png, 60),
+    'cut.gif': cut(gif, bytes(gif).length - 200),
+    'cut.jpg': cut(jpeg, Math.floor(bytes(jpeg).length / 2)),
+    'cut.webp': cut(alphaWebp, 300),
+    'huge.gif': huge,
+    'animated.webp': bytes(path.join(sourceDir, 'tests/web/pictures/animated.webp')),
     'cut.bmp': glyph.subarray(0, glyph.length - 7),
     'not-a-bmp.bmp': Buffer.from('BM but nothing of a bitmap follows here'),
   };
@@ -239,8 +257,18 @@ async function convertRgb565(page, file, count) {
   return {bytes: (await page.offered('#rgb565-download')).bytes};
 }
 
+// The browser's ways of decoding a picture, taken away before the page starts: the
+// module decodes every format, and a call of any of them would be an error of the page.
+const withoutBrowserDecoders = `(() => {
+  delete window.createImageBitmap;
+  delete window.ImageDecoder;
+  CanvasRenderingContext2D.prototype.drawImage = () => {
+    throw new Error('the page drew a picture through the browser');
+  };
+})()`;
+
 async function checkEveryPicture(url) {
-  const page = await openPage(url, {downloads: 'deny'});
+  const page = await openPage(url, {downloads: 'deny', before: withoutBrowserDecoders});
   const pictures = [...samples, ...formats, ...suitePictures(), ...damagedPictures()];
   let count = 0;
   for (const file of pictures) {
@@ -272,7 +300,8 @@ async function checkEveryPicture(url) {
   return pictures.length;
 }
 
-test('from the disk, every test picture gives displaytools\' bytes, and nothing is requested',
+test('from the disk, every test picture gives displaytools\' bytes without the browser\'s ' +
+    'decoders, and nothing is requested',
     async () => {
       const count = await checkEveryPicture(fromDisk());
       assert.ok(count >= samples.length + formats.length);
@@ -302,7 +331,6 @@ test('the sample gives panelcast\'s file and its empty companion, over any backg
       assert.equal(await text(page, '#rgb565-status'), 'Done');
 
       // Another background reaches the part of the area the picture leaves free.
-      const png = formats[0];
       assert.equal(await loadRgb565(page, png, 2), '');
       await page.evaluate(`(() => {
         const input = document.getElementById('rgb565-background');
@@ -355,10 +383,10 @@ test('a picture dropped onto a part is taken as a chosen one', async () => {
   await drop('#masks', samples[0]);
   await finished(page, 'masks', 1);
   assert.equal(await value(page, '#masks-text') + '\n', expectedMasks(samples[0]).text);
-  await drop('#rgb565', formats[0]);
+  await drop('#rgb565', png);
   await finished(page, 'rgb565', 1);
   const output = await page.download('#rgb565-download');
-  assert.ok(output.bytes.equals(expectedRgb565(formats[0]).bytes));
+  assert.ok(output.bytes.equals(expectedRgb565(png).bytes));
   await page.close();
 });
 
@@ -393,7 +421,7 @@ const convertCases = [
 test('"Any display" gives displaytools convert\'s bytes for every option set on several pictures',
     async () => {
       const page = await openPage(fromDisk(), {downloads: 'deny'});
-      const pictures = [samples[0], samples[1], formats[0], formats[2], formats[3]];
+      const pictures = [samples[0], samples[1], png, alphaPng, jpeg, alphaWebp];
       let count = 0;
       for (const file of pictures) {
         count += 1;
@@ -483,7 +511,7 @@ test('"Any display" previews the area as displaytools show draws the text', asyn
   const cases = [
     [samples[1], ['--format', 'grey2', '--layout', 'pages', '--size', '70x50', '--dither',
       'atkinson', '--rotate', '90']],
-    [formats[2], ['--format', 'rgb332', '--layout', 'columns', '--flip', 'v']],
+    [alphaPng, ['--format', 'rgb332', '--layout', 'columns', '--flip', 'v']],
     [samples[0], ['--format', 'mono', '--invert', '--dither', 'ordered']],
   ];
   let count = 0;
@@ -504,6 +532,33 @@ test('"Any display" previews the area as displaytools show draws the text', asyn
   }
   await page.close();
 });
+
+test('the row masks\' preview is the picture as displaytools reads it, whatever its format',
+    async () => {
+      const page = await openPage(fromDisk());
+      // The pattern pictures are 48 x 40 and opaque; the preview shows 62 x 62 at most.
+      const [width, height] = [48, 40];
+      let count = 0;
+      for (const file of [jpeg, webp]) {
+        count += 1;
+        assert.equal((await convertMasks(page, file, count)).error, '');
+        const shown = await page.evaluate(canvasPixels(`document.getElementById('masks-preview')`));
+        const rgba = Buffer.from(shown.rgba, 'base64');
+        // The picture's own pixels, R, G and B a byte each, row after row.
+        const rgb = expectedConvert(file, ['--format', 'rgb888', '--byte-order', 'big',
+          '--binary']).bytes;
+        assert.equal(rgb.length, width * height * 3);
+        const want = Buffer.alloc(shown.width * shown.height * 4);
+        for (let y = 0; y < height; y += 1) {
+          for (let x = 0; x < width; x += 1) {
+            rgb.copy(want, (y * shown.width + x) * 4, (y * width + x) * 3, (y * width + x + 1) * 3);
+            want[(y * shown.width + x) * 4 + 3] = 255;
+          }
+        }
+        assert.ok(rgba.equals(want), `preview of ${path.basename(file)}`);
+      }
+      await page.close();
+    });
 
 test('screenshots of the three parts after a conversion, for the docs', async () => {
   const folder = process.env.DISPLAYTOOLS_SCREENSHOTS || scratch;

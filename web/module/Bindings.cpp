@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Converter.h"
-#include "decode/DecodePicture.h"
 #include "formats/ConvertOptions.h"
 #include "formats/PixelFormat.h"
 
@@ -58,51 +57,6 @@ val ToVal(const Rgb565Answer& answer) {
   return object;
 }
 
-// What the browser made of a file, as the page's script reports it: {failed: words},
-// {tooLarge: true, width, height}, or the corner {width, height, rgba}.
-class DecodedByBrowser : public OtherFormatDecoder {
- public:
-  explicit DecodedByBrowser(const val& decoded) {
-    if (decoded["failed"].isString()) {
-      failure_ = decoded["failed"].as<std::string>();
-      return;
-    }
-    const auto width = decoded["width"].as<double>();
-    const auto height = decoded["height"].as<double>();
-    if (decoded["tooLarge"].as<bool>()) {
-      size_ = Size{static_cast<std::int64_t>(width), static_cast<std::int64_t>(height)};
-      return;
-    }
-    const std::string rgba = decoded["rgba"].as<std::string>();
-    auto picture = RgbaPicture::FromBytes(static_cast<int>(width), static_cast<int>(height),
-                                          {rgba.begin(), rgba.end()});
-    if (picture) {
-      picture_ = std::move(*picture);
-    } else {
-      failure_ = "Unable to read image data";
-    }
-  }
-
-  std::optional<Size> PictureSize(bmp::ByteSource& /*file*/) const override { return size_; }
-
-  std::variant<RgbaPicture, std::string> Decode(bmp::ByteSource& /*file*/,
-                                                bmp::Region /*corner*/) const override {
-    if (picture_) return *picture_;
-    return failure_;
-  }
-
- private:
-  std::optional<Size> size_;
-  std::optional<RgbaPicture> picture_;
-  std::string failure_;
-};
-
-// The page's decoded picture, when it decoded one.
-std::optional<DecodedByBrowser> Browser(const val& decoded) {
-  if (decoded.isNull() || decoded.isUndefined()) return std::nullopt;
-  return DecodedByBrowser(decoded);
-}
-
 // The page gives colours as the number 0xRRGGBB.
 COLORREF FromRgb(std::uint32_t rgb) {
   return MakeColorRef(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
@@ -116,7 +70,8 @@ val Size(bmp::Region region) {
   return object;
 }
 
-// The corners the page has the browser decode, so that the script names no size itself.
+// The sizes of the page's canvases for maskcraft's preview and panelcast's area, so that
+// the script names no size itself.
 val Regions() {
   val object = val::object();
   object.set("preview", Size(MaskPreviewRegion()));
@@ -128,48 +83,33 @@ std::uint32_t ToRgb(COLORREF color) {
   return std::uint32_t{RedOf(color)} << 16 | std::uint32_t{GreenOf(color)} << 8 | BlueOf(color);
 }
 
-bool ReadsItself(const std::string& file) { return TakenByOwnReader(Span(file)); }
+val MasksOf(const std::string& file) { return ToVal(Masks(Span(file))); }
 
-val MasksOf(const std::string& file, const val& decoded) {
-  const auto browser = Browser(decoded);
-  return ToVal(Masks(Span(file), browser ? &*browser : nullptr));
-}
-
-val Rgb565Of(const std::string& file, const val& decoded, const std::string& name,
-             std::uint32_t background) {
-  const auto browser = Browser(decoded);
-  return ToVal(Rgb565(Span(file), browser ? &*browser : nullptr, name, FromRgb(background)));
+val Rgb565Of(const std::string& file, const std::string& name, std::uint32_t background) {
+  return ToVal(Rgb565(Span(file), name, FromRgb(background)));
 }
 
 val Rgb565OfNothing(std::uint32_t background) {
   return ToVal(Rgb565OfBackground(FromRgb(background)));
 }
 
-bool TooLargeToDecode(double width, double height) {
-  return ExceedsPictureMemoryLimit(static_cast<std::int64_t>(width),
-                                   static_cast<std::int64_t>(height));
-}
-
 std::vector<std::string> Arguments(const val& arguments) {
   return emscripten::vecFromJSArray<std::string>(arguments);
 }
 
-val ConvertOf(const std::string& file, const val& decoded, const val& arguments,
-              const std::string& name, std::uint32_t background) {
-  const auto browser = Browser(decoded);
-  const ConvertAnswer answer = Convert(Span(file), browser ? &*browser : nullptr,
-                                       Arguments(arguments), name, FromRgb(background));
+val ConvertOf(const std::string& file, const val& arguments, const std::string& name,
+              std::uint32_t background) {
+  const ConvertAnswer answer = Convert(Span(file), Arguments(arguments), name, FromRgb(background));
   val object = val::object();
   object.set("bytes", Bytes(Span(answer.text)));
   object.set("error", answer.error);
   return object;
 }
 
-val ConvertPreviewOf(const std::string& file, const val& decoded, const val& arguments,
-                     const std::string& name, std::uint32_t background) {
-  const auto browser = Browser(decoded);
-  const ConvertPreviewAnswer answer = ConvertPreview(
-      Span(file), browser ? &*browser : nullptr, Arguments(arguments), name, FromRgb(background));
+val ConvertPreviewOf(const std::string& file, const val& arguments, const std::string& name,
+                     std::uint32_t background) {
+  const ConvertPreviewAnswer answer =
+      ConvertPreview(Span(file), Arguments(arguments), name, FromRgb(background));
   val object = Shown(answer.area);
   object.set("error", answer.error);
   return object;
@@ -269,11 +209,9 @@ val PixelFormats() {
 
 EMSCRIPTEN_BINDINGS(displaytools) {
   emscripten::function("regions", &Regions);
-  emscripten::function("readsItself", &ReadsItself);
   emscripten::function("masks", &MasksOf);
   emscripten::function("rgb565", &Rgb565Of);
   emscripten::function("rgb565OfNothing", &Rgb565OfNothing);
-  emscripten::function("tooLargeToDecode", &TooLargeToDecode);
   emscripten::function("convert", &ConvertOf);
   emscripten::function("convertPreview", &ConvertPreviewOf);
   emscripten::function("convertOptions", &ConvertOptionsOf);

@@ -45,6 +45,15 @@ ShownPixels Shown(const PictureArea& area) {
   return shown;
 }
 
+// The picture as decoded, alpha and all, so that its transparent parts show as such:
+// the masks leave alpha aside, the preview need not.
+ShownPixels Preview(const DecodedPicture& picture) {
+  if (const auto* rgba = std::get_if<RgbaPicture>(&picture.Pixels())) {
+    return {rgba->Width(), rgba->Height(), rgba->Bytes()};
+  }
+  return Shown(picture);
+}
+
 // A picture that cannot be converted, in the words of `displaytools convert`: the
 // maskcraft preset reads as masks does, the rest as rgb565 does.
 std::string PictureFailure(const std::string& name, const PictureError& error,
@@ -63,7 +72,6 @@ struct ConvertInput {
 };
 
 std::variant<ConvertInput, std::string> ReadConvertInput(std::span<const std::uint8_t> file,
-                                                         const OtherFormatDecoder* browser,
                                                          const std::vector<std::string>& arguments,
                                                          const std::string& name) {
   auto read = ReadOptions(arguments);
@@ -72,7 +80,7 @@ std::variant<ConvertInput, std::string> ReadConvertInput(std::span<const std::ui
   const DecodeRegion region = NeededRegion(options);
   // The maskcraft preset reads a file no other reader takes as a BMP, as masks does.
   const bool asMasks = options.output == formats::Output::kMasks;
-  auto decoded = DecodePictureBytes(file, bmp::Region{region.columns, region.rows}, browser,
+  auto decoded = DecodePictureBytes(file, bmp::Region{region.columns, region.rows},
                                     asMasks ? Unrecognised::kReadAsBmp : Unrecognised::kFail);
   if (const auto* error = std::get_if<PictureError>(&decoded)) {
     return PictureFailure(name, *error, options.output);
@@ -89,19 +97,18 @@ std::variant<formats::ConvertOptions, std::string> ReadOptions(
   return read;
 }
 
-MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser) {
-  const auto read =
-      DecodePictureBytes(file, MaskPreviewRegion(), browser, Unrecognised::kReadAsBmp);
+MasksAnswer Masks(std::span<const std::uint8_t> file) {
+  const auto read = DecodePictureBytes(file, MaskPreviewRegion(), Unrecognised::kReadAsBmp);
   if (const auto* error = std::get_if<PictureError>(&read)) {
     return {{}, ReportText(BmpErrorText(error->bmp)), {}};
   }
   const DecodedPicture& picture = std::get<DecodedPicture>(read);
-  return {MaskText(picture), {}, picture.HasAlpha() ? ShownPixels{} : Shown(picture)};
+  return {MaskText(picture), {}, Preview(picture)};
 }
 
-Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
-                    const std::string& name, COLORREF background) {
-  const auto read = DecodePictureBytes(file, DisplayRegion(), browser);
+Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const std::string& name,
+                    COLORREF background) {
+  const auto read = DecodePictureBytes(file, DisplayRegion());
   if (const auto* error = std::get_if<PictureError>(&read)) {
     const RunTimeError failure = PictureLoadError(name, *error);
     return {{}, ToInt(failure.number), failure.text, {}};
@@ -114,20 +121,18 @@ Rgb565Answer Rgb565OfBackground(COLORREF background) {
   return Created(Compose(DecodedPicture(), kDisplayWidth, kDisplayHeight, background));
 }
 
-ConvertAnswer Convert(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
-                      const std::vector<std::string>& arguments, const std::string& name,
-                      COLORREF defaultBackground) {
-  auto input = ReadConvertInput(file, browser, arguments, name);
+ConvertAnswer Convert(std::span<const std::uint8_t> file, const std::vector<std::string>& arguments,
+                      const std::string& name, COLORREF defaultBackground) {
+  auto input = ReadConvertInput(file, arguments, name);
   if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
   auto& [options, picture] = std::get<ConvertInput>(input);
   return {ConvertedText(std::move(picture), options, defaultBackground), {}};
 }
 
 ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
-                                    const OtherFormatDecoder* browser,
                                     const std::vector<std::string>& arguments,
                                     const std::string& name, COLORREF defaultBackground) {
-  auto input = ReadConvertInput(file, browser, arguments, name);
+  auto input = ReadConvertInput(file, arguments, name);
   if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
   const auto& [options, picture] = std::get<ConvertInput>(input);
   return {Shown(ShownArea(ConvertedArea(picture, options, defaultBackground), options)), {}};

@@ -8,15 +8,14 @@
 
 #include "bmp/Region.h"
 #include "common/ColorRef.h"
-#include "decode/OtherFormatDecoder.h"
 #include "formats/ConvertOptions.h"
 
-// What the web page asks of the cores. The page hands over a file's bytes as they are,
-// with the browser as the decoder of the formats other than BMP; the decode step
-// decides what reads the file, and the answers are the same texts the windows and
-// displaytools give for it.
+// What the web page asks of the cores. The page hands over a file's bytes as they are
+// and the module's decode step reads every format, as for the windows and displaytools:
+// the same pixels, and the same texts for what cannot be read.
 
-// The corners the page has the browser decode: maskcraft's preview, panelcast's area.
+// maskcraft's preview and panelcast's area: the corners decoded, and the sizes of the
+// page's canvases that show them.
 bmp::Region MaskPreviewRegion();
 bmp::Region DisplayRegion();
 
@@ -30,8 +29,7 @@ struct ShownPixels {
 struct MasksAnswer {
   std::string text;     // the 34 lines, each ended by "\n"; empty on failure
   std::string error;    // maskcraft's report of the failure, else empty
-  ShownPixels preview;  // a BMP file's top-left MaskPreviewRegion, as maskcraft shows it;
-                        // for another format the page shows the browser's own
+  ShownPixels preview;  // the top-left kMaskPreviewSide square, alpha as decoded
 };
 
 struct Rgb565Answer {
@@ -41,14 +39,13 @@ struct Rgb565Answer {
   ShownPixels area;     // the display's picture area as panelcast shows it
 };
 
-// The top-left corner of the picture as the decode step reads it for maskcraft's
-// preview, every file that no reader takes read as a BMP file. browser may be null
-// when the page did not decode the file, as for a BMP file.
-MasksAnswer Masks(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser);
+// The top-left corner of the picture as maskcraft's preview reads it, every file that no
+// reader takes read as a BMP file.
+MasksAnswer Masks(std::span<const std::uint8_t> file);
 
 // panelcast's "LoadBMP" of the file called name, then "Create", over background.
-Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
-                    const std::string& name, COLORREF background);
+Rgb565Answer Rgb565(std::span<const std::uint8_t> file, const std::string& name,
+                    COLORREF background);
 
 // "Create" with no picture loaded, as after "LoadBMP" of an empty path.
 Rgb565Answer Rgb565OfBackground(COLORREF background);
@@ -65,9 +62,8 @@ struct ConvertAnswer {
                       // --binary; empty on failure
   std::string error;  // the one line of the failure, else empty
 };
-ConvertAnswer Convert(std::span<const std::uint8_t> file, const OtherFormatDecoder* browser,
-                      const std::vector<std::string>& arguments, const std::string& name,
-                      COLORREF defaultBackground);
+ConvertAnswer Convert(std::span<const std::uint8_t> file, const std::vector<std::string>& arguments,
+                      const std::string& name, COLORREF defaultBackground);
 
 // The area of the same conversion as the display shows it, at the format's precision.
 struct ConvertPreviewAnswer {
@@ -75,6 +71,5 @@ struct ConvertPreviewAnswer {
   std::string error;
 };
 ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
-                                    const OtherFormatDecoder* browser,
                                     const std::vector<std::string>& arguments,
                                     const std::string& name, COLORREF defaultBackground);

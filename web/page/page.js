@@ -1,121 +1,9 @@
-// The page's three converters. The module (converter.js) does every conversion; this
-// script only reads files, has the browser decode what is not a BMP file, and shows
-// the answers. Nothing leaves the page.
+// The page's three converters. The module (converter.js) decodes every picture and does
+// every conversion; this script only reads a file's bytes, hands them over and shows the
+// answers. Nothing leaves the page.
 'use strict';
 
-// What Qt says of a file that none of its readers takes, and of one whose reader fails;
-// the desktop's error 481 says it.
-const UNSUPPORTED = 'Unsupported image format';
-const UNREADABLE = 'Unable to read image data';
-
 const byId = (id) => document.getElementById(id);
-
-// The browser's decoders are asked by type; a dropped file may come without one.
-function sniffType(bytes) {
-  const starts = (...prefix) => prefix.every((b, i) => bytes[i] === b);
-  if (starts(0x89, 0x50, 0x4e, 0x47)) return 'image/png';
-  if (starts(0x47, 0x49, 0x46, 0x38)) return 'image/gif';
-  if (starts(0xff, 0xd8, 0xff)) return 'image/jpeg';
-  if (starts(0x52, 0x49, 0x46, 0x46) && String.fromCharCode(...bytes.slice(8, 12)) === 'WEBP') {
-    return 'image/webp';
-  }
-  return '';
-}
-
-// The first frame's top-left corner (at most region), 8-bit RGBA with alpha as stored
-// and no colour management; {tooLarge} for a picture beyond the desktop's limit;
-// {failed} with the reason when the browser cannot decode it.
-async function decodeInBrowser(bytes, region, module) {
-  const type = sniffType(bytes);
-  if (!type) return {failed: UNSUPPORTED};
-  if (typeof ImageDecoder === 'function' && (await ImageDecoder.isTypeSupported(type))) {
-    const exact = await decodeWithImageDecoder(bytes, type, region, module);
-    if (exact !== undefined) return exact;
-  }
-  return decodeWithCanvas(bytes, type, region, module);
-}
-
-// What is kept of a decoded picture of width x height: {tooLarge} beyond the desktop's
-// limit, else its corner (at most region), read by readCorner(kept).
-async function keptCorner(width, height, region, module, readCorner) {
-  if (module.tooLargeToDecode(width, height)) return {tooLarge: true, width, height};
-  const kept = {width: Math.min(width, region.width), height: Math.min(height, region.height)};
-  const empty = kept.width === 0 || kept.height === 0;
-  return {...kept, rgba: empty ? new Uint8Array(0) : await readCorner(kept)};
-}
-
-// WebCodecs hands over the decoded pixels themselves. undefined: try the other way.
-async function decodeWithImageDecoder(bytes, type, region, module) {
-  let decoder;
-  let frame;
-  try {
-    decoder = new ImageDecoder({
-      data: bytes, type, colorSpaceConversion: 'none', premultiplyAlpha: 'none',
-    });
-    frame = (await decoder.decode({frameIndex: 0})).image;
-    // A YUV frame (JPEG) has no alpha to keep, and the browser's own conversion of it
-    // rounds otherwise than Qt; the canvas gets libjpeg's RGB, which is Qt's too.
-    if (!CHANNELS[frame.format]) return undefined;
-    // Awaited here, as the frame is closed on the way out.
-    return await keptCorner(frame.displayWidth, frame.displayHeight, region, module,
-        (kept) => frameCorner(frame, kept));
-  } catch (error) {
-    return error instanceof DOMException && error.name === 'EncodingError' ?
-        {failed: UNREADABLE} : undefined;
-  } finally {
-    if (frame) frame.close();
-    if (decoder) decoder.close();
-  }
-}
-
-// Where each channel lies in a pixel of the frame's own format (-1: opaque).
-const CHANNELS = {RGBA: [0, 1, 2, 3], RGBX: [0, 1, 2, -1], BGRA: [2, 1, 0, 3], BGRX: [2, 1, 0, -1]};
-
-// The frame's pixels as they are: asked for RGBA, Chromium hands them over
-// premultiplied and back, which changes the colour of every pixel that is not opaque.
-async function frameCorner(frame, kept) {
-  const rect = {x: 0, y: 0, width: kept.width, height: kept.height};
-  const rgba = new Uint8Array(kept.width * kept.height * 4);
-  const channels = CHANNELS[frame.format];
-  const raw = new Uint8Array(frame.allocationSize({rect}));
-  const [{offset, stride}] = await frame.copyTo(raw, {rect});
-  let at = 0;
-  for (let y = 0; y < kept.height; y += 1) {
-    for (let x = 0; x < kept.width; x += 1) {
-      const pixel = offset + y * stride + x * 4;
-      for (const channel of channels) rgba[at++] = channel < 0 ? 255 : raw[pixel + channel];
-    }
-  }
-  return rgba;
-}
-
-// A canvas holds its pixels premultiplied: exact for opaque pixels, close for the rest.
-// The way for browsers without WebCodecs, and for JPEG.
-async function decodeWithCanvas(bytes, type, region, module) {
-  let bitmap;
-  try {
-    bitmap = await createImageBitmap(new Blob([bytes], {type}), {
-      colorSpaceConversion: 'none', premultiplyAlpha: 'none',
-    });
-  } catch {
-    return {failed: UNREADABLE};
-  }
-  try {
-    return await keptCorner(bitmap.width, bitmap.height, region, module,
-        (kept) => canvasCorner(bitmap, kept));
-  } finally {
-    bitmap.close();
-  }
-}
-
-function canvasCorner(bitmap, kept) {
-  const canvas = document.createElement('canvas');
-  canvas.width = kept.width;
-  canvas.height = kept.height;
-  const context = canvas.getContext('2d', {willReadFrequently: true});
-  context.drawImage(bitmap, 0, 0);
-  return new Uint8Array(context.getImageData(0, 0, kept.width, kept.height).data.buffer);
-}
 
 function showPixels(canvas, shown) {
   const context = canvas.getContext('2d');
@@ -179,13 +67,7 @@ function setUpMasks(module) {
 
   async function convertFile(file) {
     status.textContent = '';
-    const bytes = await readFile(file);
-    // The module reads BMP files itself, and what no browser decoder takes as a BMP
-    // file, as maskcraft reads it; the browser decodes the rest.
-    const decoded =
-        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, corner, module);
-    const answer = module.masks(bytes, decoded);
-    if (decoded && decoded.rgba) answer.preview = decoded;
+    const answer = module.masks(await readFile(file));
     if (answer.error) {
       error.textContent = answer.error;
       return;
@@ -248,9 +130,7 @@ function setUpRgb565(module) {
   async function loadFile(file) {
     status.textContent = '';
     const bytes = await readFile(file);
-    const decoded =
-        module.readsItself(bytes) ? null : await decodeInBrowser(bytes, display, module);
-    const loaded = (color) => module.rgb565(bytes, decoded, file.name, color);
+    const loaded = (color) => module.rgb565(bytes, file.name, color);
     const tried = loaded(backgroundColor());
     if (tried.errorNumber !== 0) {
       showError(tried);
@@ -282,7 +162,6 @@ function setUpRgb565(module) {
 // about this many CSS pixels on their longer side.
 const PREVIEW_SIDE = 384;
 const MAX_PREVIEW_SCALE = 8;
-const WHOLE_PICTURE = {width: Infinity, height: Infinity};
 
 // Saves bytes as a file of that name, by a link to a blob the page made itself.
 function save(bytes, fileName) {
@@ -328,7 +207,7 @@ function setUpConvert(module) {
   const status = control('status');
   const formats = new Map(module.pixelFormats().map((facts) => [facts.name, facts]));
   const defaultBackground = parseInt(background.defaultValue.slice(1), 16);
-  // The picture last loaded: its bytes, what the browser made of it, its name.
+  // The picture last loaded: its bytes and its name.
   let picture = null;
   let answer = null;
   // What the chosen preset (or none) sets, as the parser reads it.
@@ -474,9 +353,9 @@ function setUpConvert(module) {
     error.textContent = '';
     if (!picture) return undefined;
     const color = defaultBackground;
-    const converted = module.convert(picture.bytes, picture.decoded, line, picture.name, color);
+    const converted = module.convert(picture.bytes, line, picture.name, color);
     if (converted.error) return fail(converted.error);
-    showArea(module.convertPreview(picture.bytes, picture.decoded, line, picture.name, color));
+    showArea(module.convertPreview(picture.bytes, line, picture.name, color));
     const binary = options.output === 'binary';
     answer = {bytes: converted.bytes, name: downloadName(options), binary,
       text: binary ? '' : new TextDecoder('latin1').decode(converted.bytes)};
@@ -490,11 +369,8 @@ function setUpConvert(module) {
 
   async function load(file) {
     await countedAs(byId('convert'), async () => {
-      const bytes = await readFile(file);
-      // The whole picture: the options choose the area, and they may change.
-      const decoded =
-          module.readsItself(bytes) ? null : await decodeInBrowser(bytes, WHOLE_PICTURE, module);
-      picture = {bytes, decoded, name: file.name};
+      // Decoded afresh for each conversion: the options choose the area, and they may change.
+      picture = {bytes: await readFile(file), name: file.name};
       convert();
     });
   }
