@@ -23,6 +23,10 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRL
 set(notices_source ${CMAKE_CURRENT_SOURCE_DIR}/windows/third-party-notices.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${notices_source})
 file(READ ${notices_source} notices)
+# And those of the image libraries the programs link (scripts/codecs).
+include(${PROJECT_SOURCE_DIR}/cmake/CodecNotices.cmake)
+displaytools_codec_notices(codec_notices "the Windows downloads")
+string(APPEND notices "${codec_notices}\n")
 string(REPLACE "\n" "\r\n" notices "${notices}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt "${notices}")
 set(documents ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt

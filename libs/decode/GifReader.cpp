@@ -140,28 +140,44 @@ Frame Place(const GifFileType* gif, int transparent) {
   return frame;
 }
 
-// The screen before the frame's pixels: all zero, then, when the frame leaves part of it
-// bare, the transparent index's colour or the background colour, both of the screen's
-// colour table (Qt's reader took them from a frame's own table before it was read).
+// The screen before the frame's pixels: black (transparent where the frame has a
+// transparent index), then, when the frame leaves part of it bare, the transparent
+// index's colour or the background colour, both of the screen's colour table (Qt's
+// reader took them from a frame's own table before it was read). Without a transparent
+// index Qt's picture has no alpha: every pixel is opaque.
 void PaintScreen(const GifFileType* gif, const Frame& frame, CornerPixels& pixels) {
   const FrameColours colours(gif->SColorMap, frame.transparent);
+  const std::uint32_t opaque = frame.transparent < 0 ? 0xFF : 0;
   const bool bare = frame.left != 0 || frame.top != 0 || frame.width < frame.screenWidth ||
                     frame.height < frame.screenHeight;
   if (bare && frame.transparent >= 0) {
     pixels.Fill(colours.Of(frame.transparent));
   } else if (bare && gif->SColorMap != nullptr) {
-    pixels.Fill(colours.Of(gif->SBackGroundColor));
+    pixels.Fill(colours.Of(gif->SBackGroundColor) | opaque);
+  } else if (opaque != 0) {
+    pixels.Fill(opaque);
   }
 }
 
-void PutRow(const Frame& frame, const FrameColours& colours, const std::vector<GifPixelType>& line,
+// Each index's four bytes, worked out once for the frame.
+using ColourTable = std::array<std::array<std::uint8_t, 4>, 256>;
+
+ColourTable TableOf(const FrameColours& colours, bool opaque) {
+  ColourTable table{};
+  for (std::size_t index = 0; index < table.size(); ++index) {
+    PutRgba(table[index].data(), colours.Of(static_cast<int>(index)) | (opaque ? 0xFF : 0));
+  }
+  return table;
+}
+
+void PutRow(const Frame& frame, const ColourTable& table, const std::vector<GifPixelType>& line,
             int y, CornerPixels& pixels) {
   if (y >= pixels.Rows()) return;
   const auto row = pixels.Row(y);
   const int end = std::min({frame.left + frame.width, frame.screenWidth, pixels.Columns()});
   for (int x = frame.left; x < end; ++x) {
-    PutRgba(row.data() + static_cast<std::size_t>(x) * 4,
-            colours.Of(line[static_cast<std::size_t>(x - frame.left)]));
+    std::memcpy(row.data() + static_cast<std::size_t>(x) * 4,
+                table[line[static_cast<std::size_t>(x - frame.left)]].data(), 4);
   }
 }
 
@@ -178,15 +194,7 @@ void RepeatRow(const Frame& frame, int y, int repeats, CornerPixels& pixels) {
   }
 }
 
-// Without a transparent index Qt's picture has no alpha: every pixel reads opaque.
-void MakeOpaque(CornerPixels& pixels) {
-  for (int y = 0; y < pixels.Rows(); ++y) {
-    const auto row = pixels.Row(y);
-    for (std::size_t at = 3; at < row.size(); at += 4) row[at] = 0xFF;
-  }
-}
-
-void DecodeRows(GifFileType* gif, const Frame& frame, const FrameColours& colours,
+void DecodeRows(GifFileType* gif, const Frame& frame, const ColourTable& table,
                 CornerPixels& pixels) {
   std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.width, 1)));
   RowWalk walk(frame);
@@ -194,7 +202,7 @@ void DecodeRows(GifFileType* gif, const Frame& frame, const FrameColours& colour
     if (DGifGetLine(gif, line.data(), frame.width) == GIF_ERROR) return;
     const int y = walk.Row();
     if (frame.left < frame.screenWidth && y < frame.screenHeight) {
-      PutRow(frame, colours, line, y, pixels);
+      PutRow(frame, table, line, y, pixels);
       if (frame.transparent < 0) RepeatRow(frame, y, walk.Repeats(), pixels);
     }
     walk.Next();
@@ -227,7 +235,6 @@ std::variant<RgbaPicture, PictureError> DecodeGif(bmp::ByteSource& file, bmp::Re
 
   CornerPixels pixels(corner, frame.screenWidth, frame.screenHeight);
   PaintScreen(handle.gif, frame, pixels);
-  DecodeRows(handle.gif, frame, colours, pixels);
-  if (transparent < 0) MakeOpaque(pixels);
+  DecodeRows(handle.gif, frame, TableOf(colours, transparent < 0), pixels);
   return std::move(pixels).Take();
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -79,17 +80,18 @@ struct JpegDecoder {
   }
 };
 
-// One scanline in Qt's colours, the corner's columns of it.
+// One scanline in Qt's colours, the corner's columns of it: libjpeg's RGBA as it is,
+// grey spread over the channels, CMYK with each ink scaled by black.
 void PutRow(const jpeg_decompress_struct& info, const JSAMPLE* line, std::span<std::uint8_t> out) {
+  if (info.out_color_space == JCS_EXT_RGBA) {
+    std::memcpy(out.data(), line, out.size());
+    return;
+  }
   const std::size_t columns = out.size() / 4;
   for (std::size_t x = 0; x < columns; ++x) {
     std::uint8_t* pixel = out.data() + x * 4;
-    if (info.output_components == 1) {
+    if (info.out_color_space == JCS_GRAYSCALE) {
       pixel[0] = pixel[1] = pixel[2] = line[x];
-    } else if (info.output_components == 3) {
-      pixel[0] = line[x * 3];
-      pixel[1] = line[x * 3 + 1];
-      pixel[2] = line[x * 3 + 2];
     } else {
       const JSAMPLE* ink = line + x * 4;
       const unsigned black = ink[3];
@@ -112,17 +114,24 @@ Step Decode(JpegDecoder& decoder, JpegFailure& failure, bmp::Region corner,
   jpeg_decompress_struct& info = decoder.info;
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return Step::kHeader;
   if (ExceedsPictureMemoryLimit(info.image_width, info.image_height)) return Step::kTooLarge;
+  // Colour comes as RGBA straight away: the same colours as RGB, in the corner's layout.
+  if (info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_RGBA;
   jpeg_calc_output_dimensions(&info);
-  const bool cmyk = info.out_color_space == JCS_CMYK && info.output_components == 4;
-  if (info.output_components != 1 && info.output_components != 3 && !cmyk) return Step::kHeader;
+  const bool known = (info.out_color_space == JCS_GRAYSCALE && info.output_components == 1) ||
+                     (info.out_color_space == JCS_EXT_RGBA && info.output_components == 4) ||
+                     (info.out_color_space == JCS_CMYK && info.output_components == 4);
+  if (!known) return Step::kHeader;
   pixels.emplace(corner, info.output_width, info.output_height);
   line.resize(std::size_t{info.output_width} * static_cast<std::size_t>(info.output_components));
   reached = Step::kRows;
   jpeg_start_decompress(&info);
-  JSAMPROW rows[1] = {line.data()};
+  // Whole RGBA rows go straight into the corner; others through the line.
+  const bool direct = info.out_color_space == JCS_EXT_RGBA &&
+                      pixels->Columns() == static_cast<int>(info.output_width);
   for (int y = 0; y < pixels->Rows(); ++y) {
+    JSAMPROW rows[1] = {direct ? pixels->Row(y).data() : line.data()};
     jpeg_read_scanlines(&info, rows, 1);
-    PutRow(info, line.data(), pixels->Row(y));
+    if (!direct) PutRow(info, line.data(), pixels->Row(y));
   }
   // The rest of the picture is not needed; libjpeg stops where it is.
   jpeg_abort_decompress(&info);
