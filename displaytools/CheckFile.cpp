@@ -4,9 +4,9 @@
 #include "InputFile.h"
 #include "common/Quoted.h"
 
-std::optional<Failure> CheckFile(const QString& file, const std::string& expected,
+std::optional<Failure> CheckFile(const std::string& file, const std::string& expected,
                                  const std::vector<TextPart>& parts, CheckedAs as) {
-  const std::string name = Quoted(file.toStdString());
+  const std::string name = Quoted(file);
   const auto actual = ReadInputFile(file);
   if (const auto* fault = std::get_if<InputFileFault>(&actual)) {
     return Failure::Because(CannotRead(file, *fault, "to check it"));
@@ -17,7 +17,7 @@ std::optional<Failure> CheckFile(const QString& file, const std::string& expecte
 
   std::string text = name + " is not what ";
   if (parts.size() == 1) {
-    text += Quoted(parts.front().picture.toStdString()) + " gives";
+    text += Quoted(parts.front().picture) + " gives";
   } else {
     text += "the pictures give";
   }
@@ -32,7 +32,7 @@ std::optional<Failure> CheckFile(const QString& file, const std::string& expecte
     for (const TextPart& part : parts) {
       if (part.offset <= difference->offset) in = &part;
     }
-    text += ", in the block of " + Quoted(in->picture.toStdString());
+    text += ", in the block of " + Quoted(in->picture);
   }
   return Failure::Because(text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 // begins, and the picture as given.
 struct TextPart {
   std::size_t offset = 0;
-  QString picture;
+  std::string picture;
 };
 
 // How the place of a difference is told: by line and column in a text, by the byte's
@@ -21,6 +21,6 @@ enum class CheckedAs { kText, kBytes };
 // --check: nothing when file holds exactly expected; else the failure that says where
 // the first difference is, and in which part when there are several (none named when
 // parts is empty).
-std::optional<Failure> CheckFile(const QString& file, const std::string& expected,
+std::optional<Failure> CheckFile(const std::string& file, const std::string& expected,
                                  const std::vector<TextPart>& parts,
                                  CheckedAs as = CheckedAs::kText);

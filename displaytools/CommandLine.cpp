@@ -1,11 +1,12 @@
 #include "CommandLine.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QRegularExpression>
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
 
+#include "ArgumentParser.h"
 #include "CommandOutput.h"
 #include "Declaration.h"
 #include "EngineOptions.h"
@@ -13,70 +14,72 @@
 #include "common/PathText.h"
 #include "formats/DeclaredName.h"
 #include "formats/FormatText.h"
-#include "qtbridge/ColorBridge.h"
-#include "qtbridge/FilePath.h"
 #include "rgb565/DefaultBackground.h"
 #include "words/CommandLineWords.h"
 
 namespace {
 
-const QString kMasks = QStringLiteral("masks");
-const QString kRgb565 = QStringLiteral("rgb565");
-const QString kShow = QStringLiteral("show");
-const QString kConvert = QStringLiteral("convert");
+using Option = ArgumentParser::Option;
 
-const QCommandLineOption kHelp({"h", "help"}, "Shows this help.");
-const QCommandLineOption kVersion({"v", "version"}, "Shows the version.");
-const QCommandLineOption kMasksOutput(
-    {"o", "output"},
+// Help and messages name the program so, whatever path or link started it.
+constexpr std::string_view kProgram = "displaytools";
+
+constexpr std::string_view kMasks = "masks";
+constexpr std::string_view kRgb565 = "rgb565";
+constexpr std::string_view kShow = "show";
+constexpr std::string_view kConvert = "convert";
+
+constexpr Option kHelp{"h", "help", "Shows this help."};
+constexpr Option kVersion{"v", "version", "Shows the version."};
+constexpr Option kMasksOutput{
+    "o", "output",
     "Writes to OUTPUT instead of standard output (\"-\"). OUTPUT is replaced only once "
     "the text is complete: on any failure an earlier file stays as it was.",
-    "OUTPUT");
-const QCommandLineOption kRgb565Output(
-    {"o", "output"},
+    "OUTPUT"};
+constexpr Option kRgb565Output{
+    "o", "output",
     "The file to write, needed. It is replaced only once complete: on any failure an "
     "earlier file stays as it was. \"-\" writes to standard output, without companion.",
-    "OUTPUT");
-const QCommandLineOption kCrlf("crlf", "Ends every line with CR LF instead of LF.");
-const QCommandLineOption kBackground(
-    "background",
+    "OUTPUT"};
+constexpr Option kCrlf{"", "crlf", "Ends every line with CR LF instead of LF."};
+constexpr Option kBackground{
+    "", "background",
     "The area's colour where the picture does not reach, as six hexadecimal digits of red, "
     "green and blue. Default: on Windows the system's colour for the face of buttons "
     "(GetSysColor(COLOR_BTNFACE)), elsewhere F0F0F0, Windows' standard face; panelcast's "
     "area shows the same.",
-    "RRGGBB");
-const QCommandLineOption kNoCompanion("no-companion",
-                                      "Does not create the empty companion file OUTPUT_2.");
-const QCommandLineOption kDeclare(
-    "declare",
+    "RRGGBB"};
+constexpr Option kNoCompanion{"", "no-companion",
+                              "Does not create the empty companion file OUTPUT_2."};
+constexpr Option kDeclare{
+    "", "declare",
     "Writes the text as a C declaration of the array NAME, which compiles as it is with "
     "#include <stdint.h> above it. NAME is a C identifier that no keyword, standard type "
     "or macro of C or C++ takes, and none they reserve.",
-    "NAME");
-const QCommandLineOption kCheck(
-    "check",
+    "NAME"};
+constexpr Option kCheck{
+    "", "check",
     "Writes nothing: compares FILE with what the command would write, and fails with the "
     "place of the first difference. The companion file is not part of it.",
-    "FILE");
-const QCommandLineOption kShowOutput({"o", "output"}, "The picture file to write, needed.",
-                                     "PICTURE");
-const QCommandLineOption kScale("scale",
-                                "Draws each pixel as N x N pixels, without smoothing; "
-                                "1 to 64, default 1.",
-                                "N");
-const QCommandLineOption kConvertCheck(
-    "check",
+    "FILE"};
+constexpr Option kShowOutput{"o", "output", "The picture file to write, needed.", "PICTURE"};
+constexpr Option kScale{"", "scale",
+                        "Draws each pixel as N x N pixels, without smoothing; "
+                        "1 to 64, default 1.",
+                        "N"};
+constexpr Option kConvertCheck{
+    "", "check",
     "Writes nothing: compares FILE with what the command would write, and fails with the "
     "place of the first difference.",
-    "FILE");
-const QCommandLineOption kListPresets("list-presets",
-                                      "Shows every --preset with the options it stands for.");
-const QCommandLineOption kVerbose(
-    "verbose",
-    "Lets the picture readers' own messages (libpng's complaints, Qt's warnings) through to "
-    "standard error; without it a failure prints one line.");
+    "FILE"};
+constexpr Option kListPresets{"", "list-presets",
+                              "Shows every --preset with the options it stands for."};
+constexpr Option kVerbose{
+    "", "verbose",
+    "Lets the picture libraries' own messages (libpng's and libjpeg's complaints) through "
+    "to standard error; without it a failure prints one line."};
 
-const char* const kGeneralDescription =
+constexpr std::string_view kGeneralDescription =
     "Turns pictures into the C initializer text of the maskcraft and panelcast\n"
     "windows, byte for byte, for firmware builds and scripts.\n"
     "\n"
@@ -100,7 +103,7 @@ const char* const kGeneralDescription =
     "Exit status: 0 done; 1 failed, with one line \"displaytools: ...\" on standard\n"
     "error; 2 a wrong command line.";
 
-const char* const kMasksDescription =
+constexpr std::string_view kMasksDescription =
     "Writes the 34 lines that maskcraft's text box shows for each PICTURE: \"{\", one\n"
     "line \"0xXXXXXXXX, //<row drawn in 0 and 1>\" for each of the top 32 pixel rows,\n"
     "and \"}\". Every pixel that is not pure white is a set bit, and so is every\n"
@@ -110,12 +113,13 @@ const char* const kMasksDescription =
     "\"static const uint32_t glyph[32] =\" in a C file. With several, each block\n"
     "follows a comment line \"// PICTURE\" that names its input as given.\n"
     "\n"
-    "BMP files are read by the BMP reader that both windows share, other formats\n"
-    "(PNG, GIF, JPEG, ...) by Qt's image readers. Every PICTURE is read before OUTPUT\n"
-    "is opened: when one cannot be read, nothing is written.";
+    "BMP files are read by the BMP reader that both windows share, PBM, PGM and PPM\n"
+    "files by the program's own reader, PNG, JPEG, GIF and WebP files by libpng,\n"
+    "libjpeg-turbo, giflib and libwebp. Every PICTURE is read before OUTPUT is\n"
+    "opened: when one cannot be read, nothing is written.";
 
-const char* const kShowDescription =
-    "Draws the picture that TEXT encodes into PICTURE (PNG, BMP, ...: by its extension).\n"
+constexpr std::string_view kShowDescription =
+    "Draws the picture that TEXT encodes into PICTURE (.png, .bmp or .ppm).\n"
     "TEXT is what masks or rgb565 wrote, plain or declared, or maskcraft's box or\n"
     "panelcast's \"Create\" gave, its lines indented or not; the content tells which.\n"
     "\"-\" reads TEXT from standard input. Row masks are drawn black on white, a set bit\n"
@@ -131,7 +135,7 @@ const char* const kShowDescription =
     "NAME_HEIGHT (an XBM file's _width and _height). Each value is drawn as the display\n"
     "shows it: mono set black, grey levels and colour channels widened to 8 bits.";
 
-const char* const kConvertDescription =
+constexpr std::string_view kConvertDescription =
     "Writes each PICTURE's area in a display's format: the picture (turned by --rotate,\n"
     "then --flip) drawn unscaled at the top-left corner of a WxH area over the\n"
     "background, each pixel of the area encoded by --format and laid out by --layout,\n"
@@ -145,112 +149,141 @@ const char* const kConvertDescription =
     "nothing between. Every PICTURE is read before OUTPUT is opened: when one cannot be\n"
     "read, nothing is written. docs/formats.md draws where each pixel's bits go.";
 
-const char* const kRgb565Description =
+constexpr std::string_view kRgb565Description =
     "Writes what panelcast's \"Create\" writes after \"LoadBMP\" of PICTURE: the picture\n"
     "unscaled at the top-left corner of a 132 x 176 area, each pixel of the area as\n"
     "\"0xHHHH,\" column after column, fifteen values to a line ended by a carriage\n"
     "return alone, \" Trennzeichen \" after the 11616th value; and, like panelcast, the\n"
     "empty companion file OUTPUT_2 beside OUTPUT.\n"
     "\n"
-    "BMP files are read by the BMP reader that both windows share, other formats\n"
-    "(PNG, GIF, JPEG, ...) by Qt's image readers.";
+    "BMP files are read by the BMP reader that both windows share, PBM, PGM and PPM\n"
+    "files by the program's own reader, PNG, JPEG, GIF and WebP files by libpng,\n"
+    "libjpeg-turbo, giflib and libwebp.";
 
-QString VersionText() {
-  return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
-         QStringLiteral(
-             "\n"
-             "Copyright (c) 2026 the displaytools maintainers\n"
-             "Released under the MIT licence, without any warranty.\n");
+std::string VersionText() {
+  return std::string(kProgram) + " " DISPLAYTOOLS_VERSION
+                                 "\n"
+                                 "Copyright (c) 2026 the displaytools maintainers\n"
+                                 "Released under the MIT licence, without any warranty.\n";
 }
 
 // Only the command is wanted here: every option is known, so that an option's value
 // is not taken for the command, and errors are left for the command's own parser.
-QString FindCommand(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.addOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion, kDeclare,
+std::string FindCommand(const std::vector<std::string>& arguments) {
+  ArgumentParser parser;
+  parser.AddOptions({kHelp, kVersion, kMasksOutput, kCrlf, kBackground, kNoCompanion, kDeclare,
                      kCheck, kVerbose, kScale, kListPresets});
-  parser.addPositionalArgument("COMMAND", "");
   const auto split = SplitEngineOptions(arguments);
   const auto* rest = std::get_if<SplitArguments>(&split);
-  parser.parse(rest ? rest->rest : arguments);
-  return parser.positionalArguments().value(0);
-}
-
-// Qt's help begins with "Usage: " and the path the program was started by; the
-// program's name stands there instead, whatever path or link started it.
-QString HelpText(const QCommandLineParser& parser) {
-  QString text = parser.helpText();
-  const QString usage = QStringLiteral("Usage: ");
-  const QString startedAs = usage + QCoreApplication::arguments().value(0);
-  if (text.startsWith(startedAs)) {
-    text.replace(0, startedAs.size(), usage + QCoreApplication::applicationName());
-  }
-  return text;
+  parser.Parse(rest ? rest->rest : arguments);
+  const std::vector<std::string>& positional = parser.PositionalArguments();
+  return positional.empty() ? std::string() : positional.front();
 }
 
 // What --help and --version ask for, when they are given.
-std::optional<Invocation> HelpOrVersion(const QCommandLineParser& parser) {
-  if (parser.isSet(kHelp)) return ShowText{HelpText(parser)};
-  if (parser.isSet(kVersion)) return ShowText{VersionText()};
+std::optional<Invocation> HelpOrVersion(const ArgumentParser& parser) {
+  if (parser.IsSet(kHelp.longName)) return ShowText{parser.HelpText(kProgram)};
+  if (parser.IsSet(kVersion.longName)) return ShowText{VersionText()};
   return std::nullopt;
 }
 
 // The value of -o, or absent when it is not given; an error when it is given twice or
 // empty.
-std::variant<QString, UsageError> OutputOf(const QCommandLineParser& parser,
-                                           const QString& absent) {
-  const QStringList values = parser.values(QStringLiteral("output"));
+std::variant<std::string, UsageError> OutputOf(const ArgumentParser& parser,
+                                               std::string_view absent) {
+  const std::vector<std::string> values = parser.Values("output");
   if (values.size() > 1) return UsageError{"-o, --output is given more than once."};
-  if (values.isEmpty()) return absent;
-  if (values.first().isEmpty()) return UsageError{"The OUTPUT path is empty."};
-  return values.first();
+  if (values.empty()) return std::string(absent);
+  if (values.front().empty()) return UsageError{"The OUTPUT path is empty."};
+  return values.front();
 }
 
-std::optional<UsageError> CheckPictures(const QStringList& pictures) {
-  if (pictures.isEmpty()) return UsageError{"No PICTURE given."};
-  if (pictures.contains(QString())) return UsageError{"A PICTURE path is empty."};
-  if (pictures.count(TextInput::kStandardInput) > 1) {
+std::optional<UsageError> CheckPictures(const std::vector<std::string>& pictures) {
+  if (pictures.empty()) return UsageError{"No PICTURE given."};
+  if (std::find(pictures.begin(), pictures.end(), "") != pictures.end()) {
+    return UsageError{"A PICTURE path is empty."};
+  }
+  if (std::count(pictures.begin(), pictures.end(), TextInput::kStandardInput) > 1) {
     return UsageError{
         "Standard input (-) is given as a PICTURE more than once; it can be read once."};
   }
   return std::nullopt;
 }
 
+// Every positional argument after the command.
+std::vector<std::string> AfterCommand(const ArgumentParser& parser) {
+  const std::vector<std::string>& positional = parser.PositionalArguments();
+  if (positional.empty()) return {};
+  return {positional.begin() + 1, positional.end()};
+}
+
 // --declare and --check, as both commands take them.
-std::optional<UsageError> ReadDeclareAndCheck(const QCommandLineParser& parser, QString& declare,
-                                              QString& check) {
-  for (const auto* option : {&kDeclare, &kCheck}) {
-    if (parser.values(*option).size() > 1) {
-      return UsageError{"--" + option->names().first() + " is given more than once."};
+std::optional<UsageError> ReadDeclareAndCheck(const ArgumentParser& parser, std::string& declare,
+                                              std::string& check) {
+  for (const Option* option : {&kDeclare, &kCheck}) {
+    if (parser.Values(option->longName).size() > 1) {
+      return UsageError{"--" + std::string(option->longName) + " is given more than once."};
     }
   }
-  declare = parser.value(kDeclare);
-  if (parser.isSet(kDeclare)) {
-    if (auto why = formats::WhyNotDeclarable("--declare", declare.toStdString())) {
-      return UsageError{QString::fromStdString(UsageErrorText(*why))};
+  declare = parser.Value(kDeclare.longName);
+  if (parser.IsSet(kDeclare.longName)) {
+    if (auto why = formats::WhyNotDeclarable("--declare", declare)) {
+      return UsageError{UsageErrorText(*why)};
     }
   }
-  check = parser.value(kCheck);
-  if (parser.isSet(kCheck) && check.isEmpty()) return UsageError{"The --check FILE path is empty."};
-  if (parser.isSet(kCheck) && parser.isSet(QStringLiteral("output"))) {
-    return UsageError{"--check writes nothing: leave out -o."};
-  }
+  check = parser.Value(kCheck.longName);
+  const bool checks = parser.IsSet(kCheck.longName);
+  if (checks && check.empty()) return UsageError{"The --check FILE path is empty."};
+  if (checks && parser.IsSet("output")) return UsageError{"--check writes nothing: leave out -o."};
   return std::nullopt;
 }
 
-std::variant<QColor, UsageError> BackgroundOf(const QCommandLineParser& parser) {
-  if (!parser.isSet(kBackground)) return QColor(ToQRgb(DefaultBackground()));
-  const QString value = parser.value(kBackground);
-  static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-  if (!sixHexDigits.match(value).hasMatch()) {
-    return UsageError{"--background wants six hexadecimal digits RRGGBB, not '" + value + "'."};
-  }
-  return QColor(static_cast<QRgb>(value.toUInt(nullptr, 16)));
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
 }
 
-UsageError EngineError(const std::string& text) {
-  return UsageError{QString::fromStdString(UsageErrorText(text))};
+// RRGGBB: exactly six hexadecimal digits, no sign, blank or "#".
+std::optional<COLORREF> SixHexDigits(const std::string& text) {
+  if (text.size() != 6) return std::nullopt;
+  int channels[3] = {};
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const int digit = HexDigitValue(text[at]);
+    if (digit < 0) return std::nullopt;
+    channels[at / 2] = channels[at / 2] * 16 + digit;
+  }
+  return MakeColorRef(static_cast<std::uint8_t>(channels[0]),
+                      static_cast<std::uint8_t>(channels[1]),
+                      static_cast<std::uint8_t>(channels[2]));
 }
+
+std::variant<COLORREF, UsageError> BackgroundOf(const ArgumentParser& parser) {
+  if (!parser.IsSet(kBackground.longName)) return DefaultBackground();
+  const std::string value = parser.Value(kBackground.longName);
+  if (auto color = SixHexDigits(value)) return *color;
+  return UsageError{"--background wants six hexadecimal digits RRGGBB, not '" + value + "'."};
+}
+
+// --scale's number: decimal digits, with the blanks around them and the plus sign that
+// earlier versions let through, so that no script that worked stops working.
+std::optional<int> ScaleNumber(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  constexpr int kPastAnyScale = 1000;  // where counting on makes no difference
+  int number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = std::min(number * 10 + (c - '0'), kPastAnyScale);
+  }
+  return number;
+}
+
+UsageError EngineError(const std::string& text) { return UsageError{UsageErrorText(text)}; }
 
 // show's encoding: the engine's options, of which --format or --preset is one.
 std::variant<formats::ConvertOptions, UsageError> FormatOfShow(
@@ -258,13 +291,18 @@ std::variant<formats::ConvertOptions, UsageError> FormatOfShow(
   const bool named = std::any_of(options.begin(), options.end(), [](const std::string& option) {
     return option == "--format" || option == "--preset";
   });
-  if (!named) {
-    return UsageError{"show reads " + QString::fromStdString(options.front()) +
-                      " only with --format or --preset."};
-  }
+  if (!named)
+    return UsageError{"show reads " + options.front() + " only with --format or --preset."};
   auto read = formats::ReadConvertOptions(options);
   if (const auto* error = std::get_if<std::string>(&read)) return EngineError(*error);
   return std::get<formats::ConvertOptions>(read);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
 }
 
 // --declare and --header name what the compiler sees, as do the header's arrays, named
@@ -280,105 +318,127 @@ std::optional<UsageError> CheckConvertNames(const ConvertJob& job) {
     return UsageError{"The panelcast preset takes one PICTURE a call."};
   }
   if (options.header.empty()) return std::nullopt;
-  const QString header = QString::fromStdString(options.header);
+  const std::string& header = options.header;
   // The table, its count, its entries' type and the include guard stand beside the arrays.
-  QStringList taken = {header, header + QStringLiteral("_COUNT"), header + QStringLiteral("_entry"),
-                       header.toUpper() + QStringLiteral("_H")};
-  QStringList takenBy(taken.size(), QStringLiteral("--header"));
-  for (const QString& picture : job.pictures) {
-    const QString name =
-        QString::fromStdString(formats::HeaderName(PathText(ToFilePath(picture).filename())));
-    if (formats::WhyNotDeclarable("--header", name.toStdString())) {
+  std::vector<std::string> taken = {header, header + "_COUNT", header + "_entry",
+                                    Upper(header) + "_H"};
+  std::vector<std::string> takenBy(taken.size(), "--header");
+  for (const std::string& picture : job.pictures) {
+    const std::string name = formats::HeaderName(PathText(PathFromText(picture).filename()));
+    if (formats::WhyNotDeclarable("--header", name)) {
       return UsageError{"The header's array for '" + picture + "' would be '" + name +
                         "', which no declaration can take."};
     }
-    for (const QString& array : {name, name + "_WIDTH", name + "_HEIGHT"}) {
-      if (const qsizetype at = taken.indexOf(array); at >= 0) {
+    for (const std::string& array : {name, name + "_WIDTH", name + "_HEIGHT"}) {
+      const auto at = std::find(taken.begin(), taken.end(), array);
+      if (at != taken.end()) {
         return UsageError{"The header's name '" + array + "' for '" + picture + "' is taken by '" +
-                          takenBy.at(at) + "'."};
+                          takenBy[static_cast<std::size_t>(at - taken.begin())] + "'."};
       }
-      taken += array;
-      takenBy += picture;
+      taken.push_back(array);
+      takenBy.push_back(picture);
     }
   }
   return std::nullopt;
 }
 
-Invocation ReadWithoutCommand(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kGeneralDescription);
-  parser.addOptions({kHelp, kVersion});
-  parser.addPositionalArgument(
+Invocation ReadWithoutCommand(const std::vector<std::string>& arguments) {
+  ArgumentParser parser;
+  parser.SetDescription(kGeneralDescription);
+  parser.AddOptions({kHelp, kVersion});
+  parser.AddPositionalArgument(
       "COMMAND", "masks, rgb565, convert or show, with its files and options.", "COMMAND ...");
-  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  if (!parser.Parse(arguments)) return UsageError{parser.ErrorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
   return UsageError{"No COMMAND given."};
 }
 
-Invocation ReadMasks(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kMasksDescription);
-  parser.addOptions({kMasksOutput, kCrlf, kDeclare, kCheck, kVerbose, kHelp, kVersion});
-  parser.addPositionalArgument(kMasks, "The command.", kMasks);
-  parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
-  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+Invocation ReadMasks(const std::vector<std::string>& arguments) {
+  ArgumentParser parser;
+  parser.SetDescription(kMasksDescription);
+  parser.AddOptions({kMasksOutput, kCrlf, kDeclare, kCheck, kVerbose, kHelp, kVersion});
+  parser.AddPositionalArgument(kMasks, "The command.", kMasks);
+  parser.AddPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
+  if (!parser.Parse(arguments)) return UsageError{parser.ErrorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
 
   MasksJob job;
-  job.pictures = parser.positionalArguments().mid(1);
+  job.pictures = AfterCommand(parser);
   if (auto error = CheckPictures(job.pictures)) return *error;
-  const auto output = OutputOf(parser, CommandOutput::kStandardOutput);
+  auto output = OutputOf(parser, CommandOutput::kStandardOutput);
   if (const auto* error = std::get_if<UsageError>(&output)) return *error;
-  job.output = std::get<QString>(output);
-  job.crlf = parser.isSet(kCrlf);
-  job.verbose = parser.isSet(kVerbose);
+  job.output = std::move(std::get<std::string>(output));
+  job.crlf = parser.IsSet(kCrlf.longName);
+  job.verbose = parser.IsSet(kVerbose.longName);
   if (auto error = ReadDeclareAndCheck(parser, job.declare, job.check)) return *error;
-  if (!job.declare.isEmpty() && job.pictures.size() > 1) {
+  if (!job.declare.empty() && job.pictures.size() > 1) {
     return UsageError{"--declare takes one PICTURE a call."};
   }
   return job;
 }
 
-Invocation ReadRgb565(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kRgb565Description);
-  parser.addOptions(
+Invocation ReadRgb565(const std::vector<std::string>& arguments) {
+  ArgumentParser parser;
+  parser.SetDescription(kRgb565Description);
+  parser.AddOptions(
       {kRgb565Output, kBackground, kNoCompanion, kDeclare, kCheck, kVerbose, kHelp, kVersion});
-  parser.addPositionalArgument(kRgb565, "The command.", kRgb565);
-  parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...");
-  if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+  parser.AddPositionalArgument(kRgb565, "The command.", kRgb565);
+  parser.AddPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...");
+  if (!parser.Parse(arguments)) return UsageError{parser.ErrorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
 
   Rgb565Job job;
-  const QStringList pictures = parser.positionalArguments().mid(1);
+  const std::vector<std::string> pictures = AfterCommand(parser);
   if (auto error = CheckPictures(pictures)) return *error;
   if (pictures.size() > 1) return UsageError{"rgb565 takes one PICTURE a call."};
-  job.picture = pictures.first();
+  job.picture = pictures.front();
   if (auto error = ReadDeclareAndCheck(parser, job.declare, job.check)) return *error;
-  const auto output = OutputOf(parser, QString());
+  auto output = OutputOf(parser, "");
   if (const auto* error = std::get_if<UsageError>(&output)) return *error;
-  job.output = std::get<QString>(output);
-  if (job.output.isEmpty() && job.check.isEmpty()) return UsageError{"rgb565 needs -o OUTPUT."};
+  job.output = std::move(std::get<std::string>(output));
+  if (job.output.empty() && job.check.empty()) return UsageError{"rgb565 needs -o OUTPUT."};
   const auto background = BackgroundOf(parser);
   if (const auto* error = std::get_if<UsageError>(&background)) return *error;
-  job.background = std::get<QColor>(background);
-  job.companion = !parser.isSet(kNoCompanion);
-  job.verbose = parser.isSet(kVerbose);
+  job.background = std::get<COLORREF>(background);
+  job.companion = !parser.IsSet(kNoCompanion.longName);
+  job.verbose = parser.IsSet(kVerbose.longName);
   return job;
 }
 
-Invocation ReadShow(const QStringList& arguments) {
+// show's TEXT, PICTURE and --scale, once the engine's options are read.
+std::optional<UsageError> ReadShowFiles(const ArgumentParser& parser, ShowJob& job) {
+  const std::vector<std::string> texts = AfterCommand(parser);
+  if (texts.empty()) return UsageError{"No TEXT given."};
+  if (texts.size() > 1) return UsageError{"show takes one TEXT a call."};
+  if (texts.front().empty()) return UsageError{"The TEXT path is empty."};
+  job.text = texts.front();
+  auto output = OutputOf(parser, "");
+  if (const auto* error = std::get_if<UsageError>(&output)) return *error;
+  job.output = std::move(std::get<std::string>(output));
+  if (job.output.empty()) return UsageError{"show needs -o PICTURE."};
+  if (parser.IsSet(kScale.longName)) {
+    const std::string value = parser.Value(kScale.longName);
+    const std::optional<int> scale = ScaleNumber(value);
+    if (!scale || *scale < 1 || *scale > 64) {
+      return UsageError{"--scale wants a whole number from 1 to 64, not '" + value + "'."};
+    }
+    job.scale = *scale;
+  }
+  return std::nullopt;
+}
+
+Invocation ReadShow(const std::vector<std::string>& arguments) {
   const auto split = SplitEngineOptions(arguments);
   if (const auto* error = std::get_if<UsageError>(&split)) return *error;
   const SplitArguments& engine = std::get<SplitArguments>(split);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kShowDescription);
-  parser.addOptions({kShowOutput, kScale, kHelp, kVersion});
-  parser.addOptions(EngineOptionsForHelp());
-  parser.addPositionalArgument(kShow, "The command.", kShow);
-  parser.addPositionalArgument(
+  ArgumentParser parser;
+  parser.SetDescription(kShowDescription);
+  parser.AddOptions({kShowOutput, kScale, kHelp, kVersion});
+  parser.AddOptions(EngineOptionsForHelp());
+  parser.AddPositionalArgument(kShow, "The command.", kShow);
+  parser.AddPositionalArgument(
       "TEXT", "A text that masks, rgb565 or convert wrote; \"-\": standard input.");
-  if (!parser.parse(engine.rest)) return UsageError{parser.errorText()};
+  if (!parser.Parse(engine.rest)) return UsageError{parser.ErrorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
 
   ShowJob job;
@@ -390,56 +450,44 @@ Invocation ReadShow(const QStringList& arguments) {
       return UsageError{"show reads --binary bytes only with --size WxH."};
     }
   }
-  const QStringList texts = parser.positionalArguments().mid(1);
-  if (texts.isEmpty()) return UsageError{"No TEXT given."};
-  if (texts.size() > 1) return UsageError{"show takes one TEXT a call."};
-  if (texts.first().isEmpty()) return UsageError{"The TEXT path is empty."};
-  job.text = texts.first();
-  const auto output = OutputOf(parser, QString());
-  if (const auto* error = std::get_if<UsageError>(&output)) return *error;
-  job.output = std::get<QString>(output);
-  if (job.output.isEmpty()) return UsageError{"show needs -o PICTURE."};
-  if (parser.isSet(kScale)) {
-    bool number = false;
-    job.scale = parser.value(kScale).toInt(&number);
-    if (!number || job.scale < 1 || job.scale > 64) {
-      return UsageError{"--scale wants a whole number from 1 to 64, not '" + parser.value(kScale) +
-                        "'."};
-    }
-  }
+  if (auto error = ReadShowFiles(parser, job)) return *error;
   return job;
 }
 
-Invocation ReadConvert(const QStringList& arguments) {
+// convert's --check FILE, which has no companion to leave out.
+std::optional<UsageError> ReadConvertCheck(const ArgumentParser& parser, ConvertJob& job) {
+  if (parser.Values(kConvertCheck.longName).size() > 1) {
+    return UsageError{"--check is given more than once."};
+  }
+  job.check = parser.Value(kConvertCheck.longName);
+  const bool checks = parser.IsSet(kConvertCheck.longName);
+  if (checks && job.check.empty()) return UsageError{"The --check FILE path is empty."};
+  if (checks && parser.IsSet("output")) return UsageError{"--check writes nothing: leave out -o."};
+  return std::nullopt;
+}
+
+Invocation ReadConvert(const std::vector<std::string>& arguments) {
   const auto split = SplitEngineOptions(arguments);
   if (const auto* error = std::get_if<UsageError>(&split)) return *error;
   const SplitArguments& engine = std::get<SplitArguments>(split);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kConvertDescription);
-  parser.addOptions({kMasksOutput, kConvertCheck, kListPresets, kVerbose, kHelp, kVersion});
-  parser.addOptions(EngineOptionsForHelp());
-  parser.addPositionalArgument(kConvert, "The command.", kConvert);
-  parser.addPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
-  if (!parser.parse(engine.rest)) return UsageError{parser.errorText()};
+  ArgumentParser parser;
+  parser.SetDescription(kConvertDescription);
+  parser.AddOptions({kMasksOutput, kConvertCheck, kListPresets, kVerbose, kHelp, kVersion});
+  parser.AddOptions(EngineOptionsForHelp());
+  parser.AddPositionalArgument(kConvert, "The command.", kConvert);
+  parser.AddPositionalArgument("PICTURE", "A picture file: BMP, PNG, GIF, JPEG, ...", "PICTURE...");
+  if (!parser.Parse(engine.rest)) return UsageError{parser.ErrorText()};
   if (auto shown = HelpOrVersion(parser)) return *shown;
-  if (parser.isSet(kListPresets)) return ShowText{PresetList()};
+  if (parser.IsSet(kListPresets.longName)) return ShowText{PresetList()};
 
   ConvertJob job;
-  job.pictures = parser.positionalArguments().mid(1);
+  job.pictures = AfterCommand(parser);
   if (auto error = CheckPictures(job.pictures)) return *error;
-  const auto output = OutputOf(parser, CommandOutput::kStandardOutput);
+  auto output = OutputOf(parser, CommandOutput::kStandardOutput);
   if (const auto* error = std::get_if<UsageError>(&output)) return *error;
-  job.output = std::get<QString>(output);
-  if (parser.values(kConvertCheck).size() > 1)
-    return UsageError{"--check is given more than once."};
-  job.check = parser.value(kConvertCheck);
-  if (parser.isSet(kConvertCheck) && job.check.isEmpty()) {
-    return UsageError{"The --check FILE path is empty."};
-  }
-  if (parser.isSet(kConvertCheck) && parser.isSet(QStringLiteral("output"))) {
-    return UsageError{"--check writes nothing: leave out -o."};
-  }
-  job.verbose = parser.isSet(kVerbose);
+  job.output = std::move(std::get<std::string>(output));
+  if (auto error = ReadConvertCheck(parser, job)) return *error;
+  job.verbose = parser.IsSet(kVerbose.longName);
   auto options = formats::ReadConvertOptions(engine.engine);
   if (const auto* error = std::get_if<std::string>(&options)) return EngineError(*error);
   job.options = std::get<formats::ConvertOptions>(options);
@@ -449,9 +497,9 @@ Invocation ReadConvert(const QStringList& arguments) {
 
 }  // namespace
 
-Invocation CommandLine::Read(const QStringList& arguments) {
-  const QString command = FindCommand(arguments);
-  if (command.isEmpty()) return ReadWithoutCommand(arguments);
+Invocation CommandLine::Read(const std::vector<std::string>& arguments) {
+  const std::string command = FindCommand(arguments);
+  if (command.empty()) return ReadWithoutCommand(arguments);
   if (command == kMasks) return ReadMasks(arguments);
   if (command == kRgb565) return ReadRgb565(arguments);
   if (command == kShow) return ReadShow(arguments);
@@ -459,19 +507,18 @@ Invocation CommandLine::Read(const QStringList& arguments) {
   return UsageError{"Unknown COMMAND '" + command + "'."};
 }
 
-QString CommandLine::ShortUsage() {
-  return QStringLiteral(
-      "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf] [--declare NAME]\n"
-      "                    [--check FILE] [--verbose]\n"
-      "       displaytools rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
-      "                    [--declare NAME] [--verbose]\n"
-      "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
-      "                    [--verbose]\n"
-      "       displaytools convert PICTURE... [-o OUTPUT | --check FILE] [--preset NAME]\n"
-      "                    [--format FORMAT] [--layout LAYOUT] [--size WxH] [--binary]\n"
-      "                    [--declare NAME | --header NAME] [--verbose] [...]\n"
-      "       displaytools convert --list-presets\n"
-      "       displaytools show TEXT|- -o PICTURE [--scale N] [--format FORMAT [...]]\n"
-      "       displaytools [COMMAND] -h | --help | -v | --version\n"
-      "Try 'displaytools --help' for more.\n");
+std::string CommandLine::ShortUsage() {
+  return "Usage: displaytools masks PICTURE... [-o OUTPUT] [--crlf] [--declare NAME]\n"
+         "                    [--check FILE] [--verbose]\n"
+         "       displaytools rgb565 PICTURE -o OUTPUT [--background RRGGBB] [--no-companion]\n"
+         "                    [--declare NAME] [--verbose]\n"
+         "       displaytools rgb565 PICTURE --check FILE [--background RRGGBB] [--declare NAME]\n"
+         "                    [--verbose]\n"
+         "       displaytools convert PICTURE... [-o OUTPUT | --check FILE] [--preset NAME]\n"
+         "                    [--format FORMAT] [--layout LAYOUT] [--size WxH] [--binary]\n"
+         "                    [--declare NAME | --header NAME] [--verbose] [...]\n"
+         "       displaytools convert --list-presets\n"
+         "       displaytools show TEXT|- -o PICTURE [--scale N] [--format FORMAT [...]]\n"
+         "       displaytools [COMMAND] -h | --help | -v | --version\n"
+         "Try 'displaytools --help' for more.\n";
 }

@@ -6,7 +6,6 @@
 
 #include "common/PathText.h"
 #include "common/Quoted.h"
-#include "qtbridge/FilePath.h"
 #include "safe_output/FileSystem.h"
 #include "safe_output/StagedFilePair.h"
 #include "safe_output/StagedTextFile.h"
@@ -36,17 +35,17 @@ FileSystem::Handle StandardOutput() {
 
 }  // namespace
 
-std::optional<QString> CommandOutput::CompanionName() const {
+std::optional<std::string> CommandOutput::CompanionName() const {
   if (IsStandardOutput()) return std::nullopt;
   // /dev/null_2 would be a new file among the devices: the companion only makes sense
   // beside the output file that firmware builds pair it with.
   std::error_code error;
-  const auto status = std::filesystem::status(ToFilePath(name_), error);
+  const auto status = std::filesystem::status(PathFromText(name_), error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
       !std::filesystem::is_directory(status)) {
     return std::nullopt;
   }
-  return name_ + QStringLiteral("_2");
+  return name_ + "_2";
 }
 
 std::optional<OutputError> CommandOutput::WriteText(std::string_view text) const {
@@ -56,7 +55,7 @@ std::optional<OutputError> CommandOutput::WriteText(std::string_view text) const
     if (auto error = output.Write(text)) return error;
     return output.Close();
   }
-  const auto path = ToFilePath(name_);
+  const auto path = PathFromText(name_);
   return ReplaceFileText(path, "the output file " + Quoted(PathText(path)), text);
 }
 
@@ -65,15 +64,15 @@ std::optional<OutputError> CommandOutput::WriteRgb565(const PictureArea& area,
   // A stream has no place beside it for a companion.
   if (IsStandardOutput()) return WriteRgb565Stream(StandardOutput(), kStandardOutputName, area);
   if (!CompanionName()) companion = Companion::kNone;
-  return WriteRgb565Stream(ToFilePath(name_), area, SystemFileSystem(), companion);
+  return WriteRgb565Stream(PathFromText(name_), area, SystemFileSystem(), companion);
 }
 
 std::optional<OutputError> CommandOutput::WriteDeclaration(std::string_view text,
                                                            Companion companion) const {
-  const std::optional<QString> companionName = CompanionName();
+  const std::optional<std::string> companionName = CompanionName();
   if (!companionName || companion == Companion::kNone) return WriteText(text);
-  const auto path = ToFilePath(name_);
-  const auto companionPath = ToFilePath(*companionName);
+  const auto path = PathFromText(name_);
+  const auto companionPath = PathFromText(*companionName);
   return ReplaceFilePair(path, "the output file " + Quoted(PathText(path)), text, companionPath,
                          "the companion file " + Quoted(PathText(companionPath)));
 }

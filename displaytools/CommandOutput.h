@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/PixelSource.h"
@@ -10,16 +10,16 @@
 
 // Where a command's text goes, as -o names it: standard output for "-", else a file
 // that takes the place of an earlier one only once it is complete, so that a failure
-// leaves the earlier file as it was. Both commands write through it.
+// leaves the earlier file as it was. Every command writes through it.
 class CommandOutput {
  public:
-  static inline const QString kStandardOutput = QStringLiteral("-");
+  static constexpr std::string_view kStandardOutput = "-";
 
-  explicit CommandOutput(QString name) : name_(std::move(name)) {}
+  explicit CommandOutput(std::string name) : name_(std::move(name)) {}
 
   // The companion's name beside the output: only a regular file, or one yet to be
   // made, has one; standard output, a device or a pipe has none.
-  std::optional<QString> CompanionName() const;
+  std::optional<std::string> CompanionName() const;
 
   // Writes all of text.
   [[nodiscard]] std::optional<OutputError> WriteText(std::string_view text) const;
@@ -35,5 +35,5 @@ class CommandOutput {
  private:
   bool IsStandardOutput() const { return name_ == kStandardOutput; }
 
-  QString name_;
+  std::string name_;
 };

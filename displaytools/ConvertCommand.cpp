@@ -10,7 +10,6 @@
 #include "QuietStandardError.h"
 #include "common/PathText.h"
 #include "convert/Convert.h"
-#include "qtbridge/FilePath.h"
 #include "rgb565/DefaultBackground.h"
 #include "words/PictureErrors.h"
 
@@ -20,7 +19,7 @@ bool ConvertCommand::MakesCompanion() const {
   return job_.options.output == Output::kRgb565Stream && job_.options.companion;
 }
 
-std::variant<DecodedPicture, Failure> ConvertCommand::Decode(const QString& path) const {
+std::variant<DecodedPicture, Failure> ConvertCommand::Decode(const std::string& path) const {
   const DecodeRegion needed = NeededRegion(job_.options);
   const bool asMasks = job_.options.output == Output::kMasks;
   auto picture = [&] {
@@ -32,9 +31,9 @@ std::variant<DecodedPicture, Failure> ConvertCommand::Decode(const QString& path
   if (auto* decoded = std::get_if<DecodedPicture>(&picture)) return std::move(*decoded);
   const PictureError& error = std::get<PictureError>(picture);
   if (!asMasks || error.fault != PictureFault::kBmp) {
-    return Failure::FromRunTimeError(PictureLoadError(PathText(ToFilePath(path)), error));
+    return Failure::FromRunTimeError(PictureLoadError(PathText(PathFromText(path)), error));
   }
-  if (job_.pictures.size() > 1) return Failure::FromBmpErrorOf(path.toStdString(), error.bmp);
+  if (job_.pictures.size() > 1) return Failure::FromBmpErrorOf(path, error.bmp);
   return Failure::FromBmpError(error.bmp);
 }
 
@@ -42,16 +41,16 @@ std::variant<ConvertCommand::Converted, Failure> ConvertCommand::ConvertHeader()
   // Every picture is held until the header is written; a deque keeps each in place.
   std::deque<DecodedPicture> decoded;
   std::vector<NamedPicture> named;
-  for (const QString& path : job_.pictures) {
+  for (const std::string& path : job_.pictures) {
     auto picture = Decode(path);
     if (const auto* failure = std::get_if<Failure>(&picture)) return *failure;
     decoded.push_back(std::move(std::get<DecodedPicture>(picture)));
-    named.push_back({PathText(ToFilePath(path).filename()), &decoded.back()});
+    named.push_back({PathText(PathFromText(path).filename()), &decoded.back()});
   }
   Converted output;
   output.bytes = ConvertedHeader(named, job_.options, DefaultBackground());
   // The arrays follow one another in the header; a difference is told for the whole.
-  if (job_.pictures.size() == 1) output.parts.push_back({0, job_.pictures.first()});
+  if (job_.pictures.size() == 1) output.parts.push_back({0, job_.pictures.front()});
   return output;
 }
 
@@ -62,11 +61,11 @@ std::variant<ConvertCommand::Converted, Failure> ConvertCommand::Convert() const
   const bool named = job_.pictures.size() > 1 && job_.options.output != Output::kBinary;
   const std::string lineEnd(job_.options.style.lineEnd);
   Converted output;
-  for (const QString& path : job_.pictures) {
+  for (const std::string& path : job_.pictures) {
     auto picture = Decode(path);
     if (const auto* failure = std::get_if<Failure>(&picture)) return *failure;
     output.parts.push_back({output.bytes.size(), path});
-    if (named) output.bytes.append("// ").append(path.toStdString()).append(lineEnd);
+    if (named) output.bytes.append("// ").append(path).append(lineEnd);
     std::string text = ConvertedText(std::move(std::get<DecodedPicture>(picture)), job_.options,
                                      DefaultBackground());
     // One picture's text is the output itself: no copy of a large area's text.
@@ -81,8 +80,8 @@ std::variant<ConvertCommand::Converted, Failure> ConvertCommand::Convert() const
 
 std::optional<Failure> ConvertCommand::RefuseOutputOverPicture() const {
   if (job_.output == CommandOutput::kStandardOutput) return std::nullopt;
-  const std::optional<QString> companion = CommandOutput(job_.output).CompanionName();
-  for (const QString& path : job_.pictures) {
+  const std::optional<std::string> companion = CommandOutput(job_.output).CompanionName();
+  for (const std::string& path : job_.pictures) {
     if (auto failure = OutputOverInput("the output", job_.output, "the picture", path)) {
       return failure;
     }
@@ -96,13 +95,13 @@ std::optional<Failure> ConvertCommand::RefuseOutputOverPicture() const {
 }
 
 std::optional<Failure> ConvertCommand::Run() const {
-  if (job_.check.isEmpty()) {
+  if (job_.check.empty()) {
     if (auto failure = RefuseOutputOverPicture()) return failure;
   }
   const auto converted = Convert();
   if (const auto* failure = std::get_if<Failure>(&converted)) return *failure;
   const Converted& output = std::get<Converted>(converted);
-  if (!job_.check.isEmpty()) {
+  if (!job_.check.empty()) {
     const bool binary = job_.options.output == Output::kBinary;
     return CheckFile(job_.check, output.bytes, output.parts,
                      binary ? CheckedAs::kBytes : CheckedAs::kText);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
 #include <variant>
@@ -29,7 +28,7 @@ class ConvertCommand {
   };
   // Only the region the options need is decoded; the failure in the words of masks for
   // the maskcraft preset, else in rgb565's.
-  std::variant<DecodedPicture, Failure> Decode(const QString& path) const;
+  std::variant<DecodedPicture, Failure> Decode(const std::string& path) const;
   std::variant<Converted, Failure> Convert() const;
   std::variant<Converted, Failure> ConvertHeader() const;
   std::optional<Failure> RefuseOutputOverPicture() const;

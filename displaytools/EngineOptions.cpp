@@ -13,10 +13,9 @@ std::string_view Bare(std::string_view name) {
   return name.starts_with("--") ? name.substr(2) : name;
 }
 
-bool Lists(std::span<const std::string_view> names, const QString& name) {
-  const std::string wanted = name.toStdString();
+bool Lists(std::span<const std::string_view> names, std::string_view name) {
   return std::any_of(names.begin(), names.end(),
-                     [&](std::string_view listed) { return Bare(listed) == wanted; });
+                     [&](std::string_view listed) { return Bare(listed) == name; });
 }
 
 struct OptionHelp {
@@ -74,65 +73,59 @@ const OptionHelp kOptionHelp[] = {
 
 }  // namespace
 
-QList<QCommandLineOption> EngineOptionsForHelp() {
-  QList<QCommandLineOption> options;
+std::vector<ArgumentParser::Option> EngineOptionsForHelp() {
+  std::vector<ArgumentParser::Option> options;
   for (const OptionHelp& help : kOptionHelp) {
-    if (!IsEngineOption(QString::fromLatin1(help.name))) continue;
-    options.append(QCommandLineOption(QString::fromLatin1(help.name),
-                                      QString::fromUtf8(help.description),
-                                      QString::fromLatin1(help.valueName)));
+    if (!IsEngineOption(help.name)) continue;
+    options.push_back(
+        {.longName = help.name, .description = help.description, .valueName = help.valueName});
   }
   return options;
 }
 
-QString PresetList() {
-  QString text;
+std::string PresetList() {
+  std::string text;
   for (const formats::Preset& preset : formats::AllPresets()) {
-    text += QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size()));
-    text += QStringLiteral("\n    ");
-    text += QString::fromUtf8(preset.options.data(), static_cast<qsizetype>(preset.options.size()));
-    text += QStringLiteral("\n    ");
-    text += QString::fromUtf8(preset.what.data(), static_cast<qsizetype>(preset.what.size()));
-    text += u'\n';
+    text.append(preset.name).append("\n    ");
+    text.append(preset.options).append("\n    ");
+    text.append(preset.what).append("\n");
   }
   return text;
 }
 
-bool EngineOptionTakesValue(const QString& name) {
+bool EngineOptionTakesValue(std::string_view name) {
   return Lists(formats::OptionsWithValue(), name);
 }
 
-bool IsEngineOption(const QString& name) {
+bool IsEngineOption(std::string_view name) {
   return EngineOptionTakesValue(name) || Lists(formats::OptionsWithoutValue(), name);
 }
 
-std::variant<SplitArguments, UsageError> SplitEngineOptions(const QStringList& arguments) {
+std::variant<SplitArguments, UsageError> SplitEngineOptions(
+    const std::vector<std::string>& arguments) {
   SplitArguments split;
-  for (qsizetype at = 0; at < arguments.size(); ++at) {
-    const QString& argument = arguments.at(at);
-    if (argument == QStringLiteral("--")) {
-      split.rest += arguments.mid(at);
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string& argument = arguments[at];
+    if (argument == "--") {
+      split.rest.insert(split.rest.end(), arguments.begin() + static_cast<std::ptrdiff_t>(at),
+                        arguments.end());
       break;
     }
-    if (!argument.startsWith(QStringLiteral("--"))) {
-      split.rest += argument;
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.starts_with("--") ? argument.substr(2, equals - 2) : "";
+    if (name.empty() || !IsEngineOption(name)) {
+      split.rest.push_back(argument);
       continue;
     }
-    const qsizetype equals = argument.indexOf(u'=');
-    const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
-    if (!IsEngineOption(name)) {
-      split.rest += argument;
-      continue;
-    }
-    split.engine.push_back("--" + name.toStdString());
+    split.engine.push_back("--" + name);
     if (!EngineOptionTakesValue(name)) {
-      if (equals >= 0) return UsageError{"--" + name + " takes no value."};
+      if (equals != std::string::npos) return UsageError{"--" + name + " takes no value."};
       continue;
     }
-    if (equals >= 0) {
-      split.engine.push_back(argument.mid(equals + 1).toStdString());
+    if (equals != std::string::npos) {
+      split.engine.push_back(argument.substr(equals + 1));
     } else if (at + 1 < arguments.size()) {
-      split.engine.push_back(arguments.at(++at).toStdString());
+      split.engine.push_back(arguments[++at]);
     } else {
       return UsageError{"Missing value after '--" + name + "'."};
     }

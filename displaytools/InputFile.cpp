@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/PathText.h"
 #include "common/Quoted.h"
-#include "qtbridge/FilePath.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -120,8 +120,8 @@ std::FILE* StandardInput() {
   return stdin;
 }
 
-std::variant<std::string, InputFileFault> ReadInputFile(const QString& path, std::size_t most) {
-  const fs::path file = ToFilePath(path);
+std::variant<std::string, InputFileFault> ReadInputFile(const std::string& path, std::size_t most) {
+  const fs::path file = PathFromText(path);
   // Looked at through links but without opening anything, which for a pipe would wait
   // for a writer and for a device might start it.
   std::error_code error;
@@ -133,9 +133,9 @@ std::variant<std::string, InputFileFault> ReadInputFile(const QString& path, std
   return ReadRegularFile(file, most);
 }
 
-std::string CannotRead(const QString& path, const InputFileFault& fault,
+std::string CannotRead(const std::string& path, const InputFileFault& fault,
                        const std::string& purpose) {
-  std::string text = "cannot read " + Quoted(path.toStdString());
+  std::string text = "cannot read " + Quoted(path);
   if (!purpose.empty()) text += " " + purpose;
   if (!fault.reason.empty()) text += ": " + fault.reason;
   return text;
@@ -148,5 +148,5 @@ std::variant<std::string, InputFileFault> TextInput::Read(std::size_t most) cons
 
 std::string TextInput::NameInMessages() const {
   if (name_ == kStandardInput) return "standard input";
-  return Quoted(name_.toStdString());
+  return Quoted(name_);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <variant>
 
 // Why a file could not be read: empty when there is no file at the path (a dangling
@@ -18,7 +18,7 @@ struct InputFileFault {
 // device is refused before it is opened, so that nothing waits for a writer or reads on
 // without end, and no failure leaves as an exception.
 std::variant<std::string, InputFileFault> ReadInputFile(
-    const QString& path, std::size_t most = std::numeric_limits<std::size_t>::max());
+    const std::string& path, std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // Standard input, in binary mode where the platform has a text mode, so that bytes
 // arrive as written.
@@ -26,7 +26,7 @@ std::FILE* StandardInput();
 
 // "cannot read 'FILE'" and the reason, if any, for a failure line; purpose, when not
 // empty, follows the name (" to check it").
-std::string CannotRead(const QString& path, const InputFileFault& fault,
+std::string CannotRead(const std::string& path, const InputFileFault& fault,
                        const std::string& purpose = {});
 
 // The text show reads: a file, or standard input for "-", the one place where a text's
@@ -34,14 +34,14 @@ std::string CannotRead(const QString& path, const InputFileFault& fault,
 // tell a text too long without holding all of it.
 class TextInput {
  public:
-  static inline const QString kStandardInput = QStringLiteral("-");
+  static constexpr std::string_view kStandardInput = "-";
 
-  explicit TextInput(QString name) : name_(std::move(name)) {}
+  explicit TextInput(std::string name) : name_(std::move(name)) {}
 
   [[nodiscard]] std::variant<std::string, InputFileFault> Read(std::size_t most) const;
   // The text's name in a message: the quoted path, or "standard input".
   [[nodiscard]] std::string NameInMessages() const;
 
  private:
-  QString name_;
+  std::string name_;
 };

@@ -1,50 +1,50 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
+#include "common/ColorRef.h"
 #include "formats/ConvertOptions.h"
 
-// What a command line asks for, once it has been read.
+// What a command line asks for, once it has been read. Every text is UTF-8, paths too.
 
 // "masks": the row masks of each picture.
 struct MasksJob {
-  QStringList pictures;  // as given, which is how the comment lines name them
-  QString output;        // a path, or "-" for standard output
-  bool crlf = false;     // CR LF line ends instead of LF
-  bool verbose = false;  // the picture readers' own messages stay on standard error
-  QString declare;       // --declare NAME: the text as a C declaration of NAME
-  QString check;         // --check FILE: compare with FILE instead of writing
+  std::vector<std::string> pictures;  // as given, which is how the comment lines name them
+  std::string output;                 // a path, or "-" for standard output
+  bool crlf = false;                  // CR LF line ends instead of LF
+  bool verbose = false;               // the picture readers' own messages stay on standard error
+  std::string declare;                // --declare NAME: the text as a C declaration of NAME
+  std::string check;                  // --check FILE: compare with FILE instead of writing
 };
 
 // "rgb565": the RGB565 text of one picture's display area.
 struct Rgb565Job {
-  QString picture;
-  QString output;  // a path, or "-" for standard output
-  QColor background;
+  std::string picture;
+  std::string output;  // a path, or "-" for standard output
+  COLORREF background = 0;
   bool companion = true;
   bool verbose = false;
-  QString declare;
-  QString check;
+  std::string declare;
+  std::string check;
 };
 
 // "convert": each picture's area in any display's format, as the engine's options say.
 struct ConvertJob {
-  QStringList pictures;  // as given, which is how comment lines and messages name them
-  QString output;        // a path, or "-" for standard output
+  std::vector<std::string> pictures;  // as given, which is how comment lines and messages name them
+  std::string output;                 // a path, or "-" for standard output
   formats::ConvertOptions options;
   bool verbose = false;
-  QString check;  // --check FILE: compare with FILE instead of writing
+  std::string check;  // --check FILE: compare with FILE instead of writing
 };
 
 // "show": the picture a text of the tools encodes.
 struct ShowJob {
-  QString text;    // the text file, "-" standard input
-  QString output;  // the picture file to write, its kind by its extension
-  int scale = 1;   // each pixel drawn as scale x scale
+  std::string text;    // the text file, "-" standard input
+  std::string output;  // the picture file to write, its kind by its extension
+  int scale = 1;       // each pixel drawn as scale x scale
   // With --format or --preset: the text (or, with --binary, the bytes) of convert in
   // that encoding; without, one of the texts of masks and rgb565.
   std::optional<formats::ConvertOptions> format;
@@ -52,12 +52,12 @@ struct ShowJob {
 
 // Help or version: text for standard output, and done.
 struct ShowText {
-  QString text;
+  std::string text;
 };
 
 // A wrong command line: what is wrong, shown with the short usage.
 struct UsageError {
-  QString message;
+  std::string message;
 };
 
 using Invocation = std::variant<MasksJob, Rgb565Job, ConvertJob, ShowJob, ShowText, UsageError>;

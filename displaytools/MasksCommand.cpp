@@ -23,7 +23,7 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
   const bool named = job_.pictures.size() > 1;
   Text composed;
   std::vector<std::string> lines;
-  for (const QString& path : job_.pictures) {
+  for (const std::string& path : job_.pictures) {
     // A file that no other reader takes gets maskcraft's lines or maskcraft's error.
     const auto picture = [&] {
       const QuietStandardError quiet(!job_.verbose);
@@ -32,26 +32,26 @@ std::variant<MasksCommand::Text, Failure> MasksCommand::Compose() const {
     if (const auto* error = std::get_if<PictureError>(&picture)) {
       // Only standard input fails before the BMP reader has had its say.
       if (error->fault != PictureFault::kBmp) {
-        return Failure::FromRunTimeError(PictureLoadError(path.toStdString(), *error));
+        return Failure::FromRunTimeError(PictureLoadError(path, *error));
       }
-      if (named) return Failure::FromBmpErrorOf(path.toStdString(), error->bmp);
+      if (named) return Failure::FromBmpErrorOf(path, error->bmp);
       return Failure::FromBmpError(error->bmp);
     }
     composed.parts.push_back({composed.text.size(), path});
-    if (named) composed.text += "// " + path.toStdString() + lineEnd;
+    if (named) composed.text += "// " + path + lineEnd;
     lines = EncodeRowMasks(std::get<DecodedPicture>(picture));
     for (const std::string& line : lines) composed.text += line + lineEnd;
   }
-  if (!job_.declare.isEmpty()) {
+  if (!job_.declare.empty()) {
     // One picture only, which the command line makes sure of: its block starts at 0.
-    composed.text = DeclareMasks(job_.declare.toStdString(), lines, lineEnd);
+    composed.text = DeclareMasks(job_.declare, lines, lineEnd);
   }
   return composed;
 }
 
 std::optional<Failure> MasksCommand::RefuseOutputOverPicture() const {
   if (job_.output == CommandOutput::kStandardOutput) return std::nullopt;
-  for (const QString& path : job_.pictures) {
+  for (const std::string& path : job_.pictures) {
     if (auto failure = OutputOverInput("the output", job_.output, "the picture", path)) {
       return failure;
     }
@@ -60,13 +60,13 @@ std::optional<Failure> MasksCommand::RefuseOutputOverPicture() const {
 }
 
 std::optional<Failure> MasksCommand::Run() const {
-  if (job_.check.isEmpty()) {
+  if (job_.check.empty()) {
     if (auto failure = RefuseOutputOverPicture()) return failure;
   }
   const auto composed = Compose();
   if (const auto* failure = std::get_if<Failure>(&composed)) return *failure;
   const Text& text = std::get<Text>(composed);
-  if (!job_.check.isEmpty()) return CheckFile(job_.check, text.text, text.parts);
+  if (!job_.check.empty()) return CheckFile(job_.check, text.text, text.parts);
   if (auto error = CommandOutput(job_.output).WriteText(text.text)) {
     return Failure::FromOutputError(*error);
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,6 @@
 // output and input are as the user gave them; outputKind and inputKind name them in
 // the failure line, e.g. "the output" and "the picture".
 [[nodiscard]] std::optional<Failure> OutputOverInput(const std::string& outputKind,
-                                                     const QString& output,
+                                                     const std::string& output,
                                                      const std::string& inputKind,
-                                                     const QString& input);
+                                                     const std::string& input);

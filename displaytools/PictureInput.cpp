@@ -1,15 +1,15 @@
 #include "PictureInput.h"
 
 #include "InputFile.h"
-#include "qtbridge/FilePath.h"
+#include "common/PathText.h"
 
-bool IsStandardInput(const QString& picture) { return picture == TextInput::kStandardInput; }
+bool IsStandardInput(const std::string& picture) { return picture == TextInput::kStandardInput; }
 
-std::variant<DecodedPicture, PictureError> DecodePictureArgument(const QString& picture,
+std::variant<DecodedPicture, PictureError> DecodePictureArgument(const std::string& picture,
                                                                  bmp::Region corner,
                                                                  Unrecognised unrecognised) {
   if (IsStandardInput(picture)) {
     return DecodePictureStream(StandardInput(), corner, unrecognised);
   }
-  return DecodePictureFile(ToFilePath(picture), corner, unrecognised);
+  return DecodePictureFile(PathFromText(picture), corner, unrecognised);
 }

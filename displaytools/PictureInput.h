@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 #include <variant>
 
 #include "decode/DecodePicture.h"
@@ -8,7 +8,8 @@
 // A PICTURE argument decoded: the file it names, or standard input for "-", so that a
 // picture can come down a pipe (`rsvg-convert logo.svg | displaytools convert - ...`).
 [[nodiscard]] std::variant<DecodedPicture, PictureError> DecodePictureArgument(
-    const QString& picture, bmp::Region corner, Unrecognised unrecognised = Unrecognised::kFail);
+    const std::string& picture, bmp::Region corner,
+    Unrecognised unrecognised = Unrecognised::kFail);
 
 // Whether the argument names standard input, which no output can be the same file as.
-[[nodiscard]] bool IsStandardInput(const QString& picture);
+[[nodiscard]] bool IsStandardInput(const std::string& picture);

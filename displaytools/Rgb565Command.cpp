@@ -8,8 +8,6 @@
 #include "QuietStandardError.h"
 #include "common/PathText.h"
 #include "compose/PaintedArea.h"
-#include "qtbridge/ColorBridge.h"
-#include "qtbridge/FilePath.h"
 #include "rgb565/Display.h"
 #include "rgb565/Rgb565Text.h"
 #include "words/PictureErrors.h"
@@ -19,13 +17,13 @@ std::optional<Failure> Rgb565Command::RefuseOutputOverPicture() const {
   if (auto failure = OutputOverInput("the output", job_.output, "the picture", job_.picture)) {
     return failure;
   }
-  const std::optional<QString> companion = CommandOutput(job_.output).CompanionName();
+  const std::optional<std::string> companion = CommandOutput(job_.output).CompanionName();
   if (!job_.companion || !companion) return std::nullopt;
   return OutputOverInput("the companion file", *companion, "the picture", job_.picture);
 }
 
 std::optional<Failure> Rgb565Command::Run() const {
-  if (job_.check.isEmpty()) {
+  if (job_.check.empty()) {
     if (auto failure = RefuseOutputOverPicture()) return failure;
   }
   // The display-sized corner and panelcast's numbered errors, as "LoadBMP" reads it.
@@ -34,23 +32,24 @@ std::optional<Failure> Rgb565Command::Run() const {
     return DecodePictureArgument(job_.picture, bmp::Region{kDisplayWidth, kDisplayHeight});
   }();
   if (const auto* error = std::get_if<PictureError>(&loaded)) {
-    return Failure::FromRunTimeError(PictureLoadError(PathText(ToFilePath(job_.picture)), *error));
+    return Failure::FromRunTimeError(
+        PictureLoadError(PathText(PathFromText(job_.picture)), *error));
   }
-  const PaintedArea area = Compose(std::get<DecodedPicture>(loaded), kDisplayWidth, kDisplayHeight,
-                                   ToColorRef(job_.background.rgb()));
+  const PaintedArea area =
+      Compose(std::get<DecodedPicture>(loaded), kDisplayWidth, kDisplayHeight, job_.background);
   const Companion companion = job_.companion ? Companion::kCreate : Companion::kNone;
   const CommandOutput output(job_.output);
   // The plain stream goes straight to its file, as "Create" writes it; a check or a
   // declaration needs the text in hand.
-  if (job_.check.isEmpty() && job_.declare.isEmpty()) {
+  if (job_.check.empty() && job_.declare.empty()) {
     if (auto error = output.WriteRgb565(area, companion)) {
       return Failure::FromOutputError(*error);
     }
     return std::nullopt;
   }
   const std::string text =
-      job_.declare.isEmpty() ? Rgb565Text(area) : DeclareRgb565(job_.declare.toStdString(), area);
-  if (!job_.check.isEmpty()) return CheckFile(job_.check, text, {{0, job_.picture}});
+      job_.declare.empty() ? Rgb565Text(area) : DeclareRgb565(job_.declare, area);
+  if (!job_.check.empty()) return CheckFile(job_.check, text, {{0, job_.picture}});
   if (auto error = output.WriteDeclaration(text, companion)) {
     return Failure::FromOutputError(*error);
   }

@@ -1,16 +1,13 @@
 #include "ShowCommand.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
+#include <cstdint>
 #include <cstdio>
-#include <string_view>
 
 #include "CommandOutput.h"
+#include "EnlargedPicture.h"
 #include "InputFile.h"
 #include "OutputOverInput.h"
-#include "common/ColorRef.h"
+#include "PictureFile.h"
 #include "common/Quoted.h"
 #include "formats/Encode.h"
 #include "formats/FormatText.h"
@@ -18,22 +15,14 @@
 
 namespace {
 
-QImage Drawn(const ShownPicture& picture) {
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < picture.width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                             static_cast<std::size_t>(x);
-      row[x] = 0xFF000000u | picture.pixels[at];
-    }
-  }
-  return image;
+COLORREF FromRgb(std::uint32_t rgb) {
+  return MakeColorRef(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                      static_cast<std::uint8_t>(rgb));
 }
 
 }  // namespace
 
-std::variant<QImage, Failure> ShowCommand::ToolText(const std::string& text) const {
+std::variant<ShowCommand::Drawing, Failure> ShowCommand::ToolText(const std::string& text) const {
   const std::string textName = TextInput(job_.text).NameInMessages();
   const auto read = ReadShownText(text);
   if (const auto* error = std::get_if<ShownTextError>(&read)) {
@@ -43,10 +32,13 @@ std::variant<QImage, Failure> ShowCommand::ToolText(const std::string& text) con
   for (const std::string& warning : picture.warnings) {
     std::fputs(("displaytools: " + textName + ": " + warning + "\n").c_str(), stderr);
   }
-  return Drawn(picture);
+  Drawing drawing{picture.width, picture.height, {}};
+  drawing.pixels.reserve(picture.pixels.size());
+  for (const std::uint32_t rgb : picture.pixels) drawing.pixels.push_back(FromRgb(rgb));
+  return drawing;
 }
 
-std::variant<QImage, Failure> ShowCommand::FormatText(const std::string& text) const {
+std::variant<ShowCommand::Drawing, Failure> ShowCommand::FormatText(const std::string& text) const {
   const formats::ConvertOptions& options = *job_.format;
   const std::string textName = TextInput(job_.text).NameInMessages();
   formats::ReadBytes read;
@@ -74,17 +66,12 @@ std::variant<QImage, Failure> ShowCommand::FormatText(const std::string& text) c
     return Failure::Because(why);
   }
   const formats::Levels levels = formats::Unpack(read.bytes, *width, *height, options.encoding);
-  QImage image(*width, *height, QImage::Format_RGB32);
-  for (int y = 0; y < *height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < *width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(*width) +
-                             static_cast<std::size_t>(x);
-      const COLORREF shown = formats::ShownColor(levels.values[at], options.encoding);
-      row[x] = qRgb(RedOf(shown), GreenOf(shown), BlueOf(shown));
-    }
+  Drawing drawing{*width, *height, {}};
+  drawing.pixels.reserve(levels.values.size());
+  for (const auto level : levels.values) {
+    drawing.pixels.push_back(formats::ShownColor(level, options.encoding));
   }
-  return image;
+  return drawing;
 }
 
 namespace {
@@ -121,32 +108,25 @@ std::optional<Failure> ShowCommand::Run() const {
       return failure;
     }
   }
-  auto image = IsToolText(job_.format) ? ToolText(std::get<std::string>(text))
-                                       : FormatText(std::get<std::string>(text));
-  if (const auto* failure = std::get_if<Failure>(&image)) return *failure;
-  return Write(std::move(std::get<QImage>(image)));
+  auto drawing = IsToolText(job_.format) ? ToolText(std::get<std::string>(text))
+                                         : FormatText(std::get<std::string>(text));
+  if (const auto* failure = std::get_if<Failure>(&drawing)) return *failure;
+  return Write(std::move(std::get<Drawing>(drawing)));
 }
 
-std::optional<Failure> ShowCommand::Write(QImage image) const {
-  const std::string outputName = Quoted(job_.output.toStdString());
-  if (job_.scale > 1) {
-    image = image.scaled(image.width() * job_.scale, image.height() * job_.scale,
-                         Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  }
-  // The format by the name's extension. The picture is made in memory and written as
-  // the other commands write their text: an earlier file is replaced only once the new
-  // one is complete, a device or a pipe is written in place.
-  const QByteArray format = QFileInfo(job_.output).suffix().toLower().toLatin1();
-  if (!QImageWriter::supportedImageFormats().contains(format)) {
-    return Failure::Because("cannot write pictures of the kind " + outputName + " names");
-  }
-  QByteArray encoded;
-  QBuffer buffer(&encoded);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format.constData())) {
-    return Failure::Because("cannot write " + outputName);
-  }
-  const std::string_view bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-  if (auto error = CommandOutput(job_.output).WriteText(bytes)) {
+std::optional<Failure> ShowCommand::Write(Drawing drawing) const {
+  const std::string outputName = Quoted(job_.output);
+  // The kind by the name's extension. The file is made in memory and written as the
+  // other commands write their text: an earlier file is replaced only once the new one
+  // is complete, a device or a pipe is written in place.
+  const std::optional<PictureKind> kind = PictureKindOf(job_.output);
+  if (!kind) return Failure::Because("cannot write pictures of the kind " + outputName + " names");
+  const auto picture =
+      EnlargedPicture::Make(drawing.width, drawing.height, std::move(drawing.pixels), job_.scale);
+  const std::optional<std::string> encoded =
+      picture ? EncodePicture(*picture, *kind) : std::nullopt;
+  if (!encoded) return Failure::Because("cannot write " + outputName);
+  if (auto error = CommandOutput(job_.output).WriteText(*encoded)) {
     return Failure::FromOutputError(*error);
   }
   return std::nullopt;

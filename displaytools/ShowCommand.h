@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QImage>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Failure.h"
 #include "Invocation.h"
+#include "common/ColorRef.h"
 
 // "show": draws the picture that a text of `masks` or `rgb565` encodes (see ShownText.h)
 // into a picture file, enlarged by whole pixels if asked. A text that is neither is
 // refused and nothing is written; a row whose drawing contradicts its value gets one
 // warning line, and the value is drawn. With a format (--format or --preset), the text
-// or bytes of `convert` in that format, each value drawn as the display shows it.
+// or bytes of `convert` in that format, each value drawn as the display shows it. The
+// picture is a PNG, BMP or PPM file, as the output's extension says.
 class ShowCommand {
  public:
   explicit ShowCommand(ShowJob job) : job_(std::move(job)) {}
@@ -20,11 +22,17 @@ class ShowCommand {
   [[nodiscard]] std::optional<Failure> Run() const;
 
  private:
+  // What a text draws: width x height colours, row after row from the top.
+  struct Drawing {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+  };
   // The picture of the two tools' texts, with their warnings written.
-  std::variant<QImage, Failure> ToolText(const std::string& text) const;
+  std::variant<Drawing, Failure> ToolText(const std::string& text) const;
   // The picture of a text or the bytes of convert in the job's format.
-  std::variant<QImage, Failure> FormatText(const std::string& text) const;
-  std::optional<Failure> Write(QImage image) const;
+  std::variant<Drawing, Failure> FormatText(const std::string& text) const;
+  std::optional<Failure> Write(Drawing drawing) const;
 
   ShowJob job_;
 };

@@ -67,9 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NothingGiven", {}, "No COMMAND given."},
         UsageCase{"UnknownCommand", {"fonts", "PIC"}, "Unknown COMMAND 'fonts'."},
         UsageCase{"UnknownOption", {"--fast", "masks", "PIC"}, "Unknown option 'fast'."},
+        UsageCase{"UnknownLettersRunTogether", {"masks", "PIC", "-xy"}, "Unknown options: x, y."},
+        UsageCase{"ValueOfAnOptionWithout",
+                  {"masks", "PIC", "--crlf=yes"},
+                  "Unexpected value after '--crlf'."},
+        UsageCase{
+            "ValueOfALetterWithout", {"masks", "PIC", "-h=1"}, "Unexpected value after '-h'."},
         UsageCase{"MasksWithoutPicture", {"masks", "-o", "OUT"}, "No PICTURE given."},
         UsageCase{"MasksWithAnEmptyPicturePath", {"masks", ""}, "A PICTURE path is empty."},
         UsageCase{"MasksWithoutOutputValue", {"masks", "PIC", "-o"}, "Missing value after '-o'."},
+        UsageCase{"MasksWithoutDeclareValue",
+                  {"masks", "PIC", "--declare"},
+                  "Missing value after '--declare'."},
         UsageCase{
             "MasksWithAnEmptyOutputPath", {"masks", "PIC", "-o", ""}, "The OUTPUT path is empty."},
         UsageCase{"MasksWithTwoOutputs",
@@ -157,6 +166,47 @@ TEST(DeclaredNameThatCompiles, IsTaken) {
     EXPECT_TRUE(run.out.starts_with("static const uint32_t " + name.toStdString() + "[32] = {"))
         << run.out;
   }
+}
+
+// An option's value in every form users write, before or after the command; "--" ends
+// the options, so that a picture's name may begin with "-".
+TEST(OptionValue, IsTakenInEveryForm) {
+  const QStringList forms[] = {
+      {"masks", "PIC", "-o", "OUT"},       {"masks", "PIC", "-oOUT"},
+      {"masks", "PIC", "-o=OUT"},          {"masks", "PIC", "--output", "OUT"},
+      {"masks", "PIC", "--output=OUT"},    {"-o", "OUT", "masks", "PIC"},
+      {"masks", "-o", "OUT", "--", "-PIC"}};
+  for (const QStringList& form : forms) {
+    SCOPED_TRACE(form.join(' ').toStdString());
+    TempFolder folder;
+    std::filesystem::copy_file(SampleGlyph(), folder / "glyph.bmp");
+    std::filesystem::copy_file(SampleGlyph(), folder / "-glyph.bmp");
+    QStringList arguments = form;
+    arguments.replaceInStrings("OUT", "out.c");
+    arguments.replaceInStrings("PIC", "glyph.bmp");
+    const ProgramRun run =
+        RunDisplaytools(arguments, RunSettings::InFolder(folder.Path().string()));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(folder / "out.c"), ExpectedMasks(SampleGlyph()));
+  }
+}
+
+// Names in any script reach their files and stand in messages as UTF-8, on every system:
+// on Windows the program takes its arguments as UTF-16, past any 8-bit code page.
+TEST(FileNames, InAnyScriptReachTheirFilesAndStandInMessagesAsUtf8) {
+  TempFolder folder;
+  const std::filesystem::path picture = folder / std::filesystem::path(u8"glyph-\u00e4\u5b57.bmp");
+  const std::filesystem::path output = folder / std::filesystem::path(u8"masken-\u00fc.c");
+  std::filesystem::copy_file(SampleGlyph(), picture);
+  const ProgramRun run = RunDisplaytools({"masks", Q(picture), "-o", Q(output)});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFile(output), ExpectedMasks(SampleGlyph()));
+
+  const std::filesystem::path missing = folder / std::filesystem::path(u8"fehlt-\u00df.bmp");
+  const ProgramRun failed = RunDisplaytools({"masks", Q(missing)});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(failed.err, FailureLine("Cannot open file " + PathText(missing) + "."));
 }
 
 struct HelpCase {

@@ -1,5 +1,5 @@
-// The reference outputs read pictures through Qt as the program does: under a core
-// application, without a display.
+// The reference outputs read pictures through Qt's readers, apart from the program:
+// under a core application, without a display.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 

@@ -118,6 +118,26 @@ std::string GlyphText(const TempFolder& folder) {
   return ReadFile(folder / "glyph.c");
 }
 
+// The picture's kind follows its name's extension, in any case: PNG, BMP and PPM, each
+// holding the same pixels; any other kind is refused and nothing is written.
+TEST(Show, WritesTheKindTheExtensionNames) {
+  TempFolder folder;
+  GlyphText(folder);
+  const QImage glyph = SetBits(SampleGlyph());
+  for (const char* name : {"glyph.png", "glyph.bmp", "glyph.ppm", "LOUD.PNG"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Shown(folder / "glyph.c", folder / name), glyph);
+  }
+  for (const char* name : {"glyph.jpg", "glyph.gif", "glyph", "glyph.png.txt"}) {
+    SCOPED_TRACE(name);
+    const ProgramRun run = RunDisplaytools({"show", Q(folder / "glyph.c"), "-o", Q(folder / name)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, FailureLine("cannot write pictures of the kind '" + PathText(folder / name) +
+                                   "' names"));
+    EXPECT_FALSE(fs::exists(folder / name));
+  }
+}
+
 TEST(Show, TakesEveryLineEndAndSeveralBlocksSideBySide) {
   TempFolder folder;
   const std::string text = GlyphText(folder);
