@@ -54,8 +54,7 @@ ReadColours ColoursOf(const std::string& path, COLORREF background) {
 
 std::optional<Failure> ReadPaletteArgument(convert_options::ConvertOptions& options) {
   if (!options.palette.file) return std::nullopt;
-  auto read =
-      ColoursOf(options.palette.name, PaletteBackground(options, DefaultBackground()));
+  auto read = ColoursOf(options.palette.name, PaletteBackground(options, DefaultBackground()));
   if (auto* failure = std::get_if<Failure>(&read)) return std::move(*failure);
   const palette::Palette& colours = std::get<palette::Palette>(read);
   if (auto why = WhyPaletteNotTaken(options, colours, Quoted(options.palette.name))) {
