@@ -855,7 +855,11 @@ const Choice* OptionRow::ChoiceNamed(std::string_view choiceName) const {
 }
 
 const Choice* OptionRow::CurrentChoice(const ConvertOptions& options) const {
-  if (kind != ValueKind::kChoice || current == nullptr) return nullptr;
+  // A palette's choices are its names; a FILE is none of them.
+  if ((kind != ValueKind::kChoice && kind != ValueKind::kPalette) || current == nullptr) {
+    return nullptr;
+  }
+  if (kind == ValueKind::kPalette && options.palette.file) return nullptr;
   return ChoiceNamed(current(options));
 }
 
