@@ -11,7 +11,9 @@
 #include "EnlargedPicture.h"
 #include "InputFile.h"
 #include "OutputOverInput.h"
+#include "PaletteInput.h"
 #include "PictureFile.h"
+#include "ShownParts.h"
 #include "common/Quoted.h"
 #include "font/DrawText.h"
 #include "font/GlyphSetText.h"
@@ -74,6 +76,18 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     return Failure::Because(textName + " holds 1 frame, counted from 1: there is no frame " +
                             std::to_string(*job_.frame));
   }
+  if (DrawnByParts(options)) {
+    if (job_.colours) {
+      return Failure::OfUsage(std::string(kColoursTakeMono).append(", and --format ") +
+                              std::string(formats::FactsOf(options.encoding.format).name) +
+                              " is drawn in its own colours.");
+    }
+    auto drawings = PartsDrawings(text, options, textName);
+    if (auto* failure = std::get_if<Failure>(&drawings)) return std::move(*failure);
+    auto& sheet = std::get<std::vector<NamedDrawing>>(drawings);
+    if (sheet.size() == 1) return std::move(sheet.front().drawing);
+    return SheetDrawing(sheet, textName);
+  }
   if (options.output == convert_options::Output::kBinary) {
     formats::ReadBytes read;
     read.bytes.assign(text.begin(), text.end());
@@ -91,6 +105,11 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     if (auto* failure = std::get_if<Failure>(&drawing)) return std::move(*failure);
     sheet.push_back({array.name, std::move(std::get<Drawing>(drawing))});
   }
+  return SheetDrawing(sheet, textName);
+}
+
+std::variant<Drawing, Failure> ShowCommand::SheetDrawing(std::span<const NamedDrawing> sheet,
+                                                         const std::string& textName) const {
   const SheetSize size = SizeOfSheet(sheet);
   if (size.width * size.height > kMostSheetPixels) {
     std::string why = textName;
@@ -98,7 +117,7 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     why.append(" x ").append(std::to_string(size.height)).append(" pixels, more than the ");
     return Failure::Because(why.append(std::to_string(kMostSheetPixels)).append(" show draws"));
   }
-  return DrawSheet(sheet, options.background);
+  return DrawSheet(sheet, job_.format->background);
 }
 
 std::variant<Drawing, Failure> ShowCommand::ArrayDrawing(const formats::ReadBytes& read,
@@ -214,10 +233,13 @@ std::optional<Failure> ShowCommand::Run() const {
   if (!IsToolText(job_.format)) most = formats::kMaxFormatTextBytes + 1;
   // Raw bytes are read to one more than the size takes, so that a longer file is told.
   if (job_.format && job_.format->output == convert_options::Output::kBinary) {
-    most = static_cast<std::size_t>(formats::PackedSize(job_.format->width.value_or(0),
-                                                        job_.format->height.value_or(0),
-                                                        job_.format->encoding)) +
-           1;
+    most = static_cast<std::size_t>(BinaryPartsSize(*job_.format)) + 1;
+  }
+  // A palette file stands for the colours of an output that holds none.
+  if (job_.format && job_.format->palette.file && job_.format->palette.colours.colours.empty()) {
+    ShowJob read = job_;
+    if (auto failure = ReadPaletteArgument(*read.format)) return failure;
+    return ShowCommand(std::move(read)).Run();
   }
   const auto text = input.Read(most);
   if (const auto* fault = std::get_if<InputFileFault>(&text)) {
