@@ -100,8 +100,8 @@ std::variant<ConvertCommand::Inputs, Failure> ConvertCommand::DecodeFrames() con
 
 namespace {
 
-// A --palette FILE seen from the target's folder, as the pictures are; a palette's name
-// stays as it is.
+// A --palette FILE seen from the target's folder, as the pictures are, "./" before a
+// path that would be read as a palette's name; a palette's name stays as it is.
 std::vector<std::string> PaletteFilesFrom(std::vector<std::string> options,
                                           const std::string& target) {
   const convert_options::OptionRow& palette =
@@ -109,7 +109,9 @@ std::vector<std::string> PaletteFilesFrom(std::vector<std::string> options,
   for (std::size_t i = 0; i + 1 < options.size(); ++i) {
     if (options[i] != palette.name) continue;
     ++i;
-    if (palette.ChoiceNamed(options[i]) == nullptr) options[i] = RelativeTo(options[i], target);
+    if (palette.ChoiceNamed(options[i]) != nullptr) continue;
+    options[i] = RelativeTo(options[i], target);
+    if (palette.ChoiceNamed(options[i]) != nullptr) options[i].insert(0, "./");
   }
   return options;
 }

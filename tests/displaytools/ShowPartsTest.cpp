@@ -172,6 +172,16 @@ TEST(CheckCommand, MakesAnIndexedOutputAgainFromItsPaletteFile) {
   EXPECT_EQ(RunDisplaytools({"check", Q(folder / "out" / "p.h")}).exitCode, 0);
   WriteFile(folder / "art" / "inks.txt", "000000\nFFFFFF\nFF0000\n00FF00\n");
   EXPECT_EQ(RunDisplaytools({"check", Q(folder / "out" / "p.h")}).exitCode, 1);
+
+  // A file that bears a palette's name is named as a file: bwr's colours the other way.
+  WriteFile(folder / "out" / "bwr", "FF0000\nFFFFFF\n000000\n");
+  ASSERT_EQ(
+      RunDisplaytools({"convert", Q(folder / "art" / "picture.png"), "--format", "index2",
+                       "--palette", Q(folder / "out" / "bwr"), "-o", Q(folder / "out" / "q.c")})
+          .exitCode,
+      0);
+  EXPECT_TRUE(ReadFile(folder / "out" / "q.c").find("--palette ./bwr */") != std::string::npos);
+  EXPECT_EQ(RunDisplaytools({"check", Q(folder / "out" / "q.c")}).exitCode, 0);
 }
 
 }  // namespace

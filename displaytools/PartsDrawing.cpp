@@ -1,4 +1,4 @@
-#include "ShownParts.h"
+#include "PartsDrawing.h"
 
 #include <cstddef>
 #include <optional>
