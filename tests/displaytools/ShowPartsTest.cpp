@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ConvertSupport.h"
+#include "HostCompiler.h"
 #include "RunDisplaytools.h"
 #include "TempFolder.h"
 
@@ -183,5 +184,61 @@ TEST(CheckCommand, MakesAnIndexedOutputAgainFromItsPaletteFile) {
   EXPECT_TRUE(ReadFile(folder / "out" / "q.c").find("--palette ./bwr */") != std::string::npos);
   EXPECT_EQ(RunDisplaytools({"check", Q(folder / "out" / "q.c")}).exitCode, 0);
 }
+
+class SeveralArraysHeader : public testing::TestWithParam<Compiler> {};
+
+// Each output of several arrays a picture compiles as C99 and C++17 with warnings as
+// errors, its arrays of their own types and counts: the bwr picture's red first pixel is
+// index 2, white in the palette; 0 in the black/white plane and 1 in the colour plane.
+TEST_P(SeveralArraysHeader, CompilesWithEachArrayOfItsType) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the host compilers are the build machine's";
+#endif
+  if (FindCompiler(GetParam()).isEmpty()) {
+    GTEST_SKIP() << GetParam().program.toStdString() << " is not installed";
+  }
+  TempFolder folder;
+  QImage picture = Inked({qRgb(255, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  picture.setPixel(1, 0, qRgba(0, 0, 0, 0));
+  picture.save(Q(folder / "picture.png"));
+  const std::vector<QStringList> outputs{
+      {"--format", "index2", "--palette", "bwr", "--palette-format", "argb8888", "--declare", "ix",
+       "--mask"},
+      {"--preset", "epd-bwr", "--declare", "ep"},
+      {"--format", "rgb565a8", "--header", "al"},
+  };
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const ProgramRun run =
+        RunDisplaytools(QStringList{"convert", Q(folder / "picture.png"), "-o",
+                                    Q(folder / ("out" + std::to_string(i) + ".h"))} +
+                        outputs[i]);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+  WriteFile(folder / "main.c",
+            "#include <stdio.h>\n"
+            "#include \"out0.h\"\n#include \"out1.h\"\n#include \"out2.h\"\n"
+            "int main(void) {\n"
+            "  const uint32_t* palette = ix_palette;\n"
+            "  const uint16_t* colours = picture;\n"
+            "  const uint8_t* alpha = picture_alpha;\n"
+            "  printf(\"%d %d %lx %x %d %d %d %x %x %d\\n\", ix_PALETTE_COUNT, ix[0] >> 6,\n"
+            "         (unsigned long)palette[ix[0] >> 6], ix_mask[0], ep_bw[0] >> 7,\n"
+            "         ep_colour[0] >> 7, (int)(sizeof ep_bw), colours[0], alpha[1],\n"
+            "         al[0].width);\n"
+            "  return 0;\n"
+            "}\n");
+  std::string error;
+  const std::optional<std::string> printed = BuildAndRun(GetParam(), folder, {"main.c"}, error);
+  ASSERT_TRUE(printed) << error;
+  // The mask of row 0 (red, clear, black, red, white, black, red): 1011111, msb first.
+  EXPECT_EQ(*printed, "3 2 ffff0000 be 0 1 3 f800 0 7\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeveralArraysHeader,
+                         testing::Values(Compiler{"GccC99", "gcc", {"-x", "c", "-std=c99"}},
+                                         Compiler{"GppCpp17", "g++", {"-x", "c++", "-std=c++17"}}),
+                         [](const testing::TestParamInfo<Compiler>& test) {
+                           return test.param.name;
+                         });
 
 }  // namespace
