@@ -37,6 +37,7 @@ const std::vector<QRgb> kAcep7{qRgb(0, 0, 0),    qRgb(255, 255, 255), qRgb(0, 25
                                qRgb(255, 128, 0)};
 const std::vector<QRgb> kAcep6(kAcep7.begin(), kAcep7.end() - 1);
 const std::vector<QRgb> kBwr{qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0)};
+const std::vector<QRgb> kBw{qRgb(0, 0, 0), qRgb(255, 255, 255)};
 // Exact in RGB565: every channel 0 or 255.
 const std::vector<QRgb> kPrimaries{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
                                    qRgb(255, 255, 255), qRgb(0, 0, 0)};
@@ -73,7 +74,12 @@ TEST(ConvertRoundTripThroughShow, EveryOutputOfSeveralArraysComesBackAsItsPictur
   const QStringList size{"--size", "7x3"};
   const QStringList acep7{"--format", "index4", "--palette", "acep7"};
   const QStringList rgb565a8{"--format", "rgb565a8"};
+  const QStringList index1{"--format", "index1", "--palette", "bw", "--layout", "pages"};
+  const QStringList index2{"--format", "index2",  "--palette",   "bwr",
+                           "--layout", "columns", "--bit-order", "lsb"};
   const std::vector<Trip> trips{
+      {index1, index1 + size, kBw},
+      {index2 + QStringList{"--declare", "p"}, index2, kBwr},
       {acep7, acep7 + size, kAcep6},
       {acep7 + QStringList{"--declare", "p"}, acep7, kAcep6},
       {acep7 + QStringList{"--binary"}, acep7 + size + QStringList{"--binary"}, kAcep7},
