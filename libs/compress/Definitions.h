@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,14 @@ std::vector<Definition> Definitions(const Compressed& compressed, std::string_vi
 // in 16 bits, else uint32_t.
 std::string RowIndexName(std::string_view name);
 std::string_view RowIndexType(const Compressed& compressed);
+
+// What the names of an array NAME that Definitions and RowIndexName add end with, as a
+// header's arrays must be told apart by them too.
+std::span<const std::string_view> DefinedSuffixes();
+
+// Every name that the decoders' headers declare (decoders/*.h: their functions, types,
+// macros and include guards). An array compiled beside a decoder may take none of them.
+std::span<const std::string_view> DecoderNames();
+bool IsDecoderName(std::string_view name);
 
 }  // namespace compress
