@@ -1,5 +1,6 @@
 #include "compressed_text/ReadStoredArrays.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -48,6 +49,7 @@ struct Lines {
   std::map<std::string, Macro, std::less<>> macros;
   std::optional<CommentFacts> comment;
   std::size_t commentLine = 0;
+  std::size_t valuesLine = 0;  // where the values begin, at their '{'
 };
 
 Lines ReadLines(std::string_view text, std::size_t firstLine) {
@@ -68,6 +70,7 @@ Lines ReadLines(std::string_view text, std::size_t firstLine) {
       if (read.comment) read.commentLine = number;
     }
     const std::string line = comments.Strip(raw);
+    if (read.valuesLine == 0 && line.find('{') != std::string::npos) read.valuesLine = number;
     std::string_view words = line;
     const auto word = [&words] {
       while (!words.empty() && (words.front() == ' ' || words.front() == '\t')) {
@@ -204,7 +207,7 @@ class Reader {
         }
         index = &arrays[++i];
       }
-      auto decoded = Decoded(array, index, *facts);
+      auto decoded = Decoded(array, index, *facts, std::max(lines.valuesLine, array.firstLine));
       if (auto* error = std::get_if<FormatTextError>(&decoded)) return std::move(*error);
       read.push_back({array.name, std::move(std::get<ReadBytes>(decoded))});
     }
@@ -230,7 +233,7 @@ class Reader {
 
   std::variant<ReadBytes, FormatTextError> Decoded(const formats::ArrayText& array,
                                                    const formats::ArrayText* index,
-                                                   const Stored& stored) {
+                                                   const Stored& stored, std::size_t line) {
     auto values = formats::ReadFormatText(array.text, std::size_t{1});
     if (auto* error = std::get_if<FormatTextError>(&values)) {
       return formats::InWholeText(std::move(*error), array.firstLine);
@@ -260,7 +263,7 @@ class Reader {
       what.append(" does not decode by ").append(compress::SchemeName(stored.scheme));
       what.append(" to its ").append(std::to_string(stored.decodedSize)).append(" bytes");
       if (index != nullptr) what.append(", row by row");
-      return Fault(array.firstLine, what);
+      return Fault(line, what);
     }
     decoded_ += stored.decodedSize;
     read.bytes = std::move(*decoded);
