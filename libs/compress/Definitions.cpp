@@ -38,6 +38,12 @@ std::vector<Definition> Definitions(const Compressed& compressed, std::string_vi
   return definitions;
 }
 
+std::string CompressedFacts(Scheme scheme, std::size_t stored, std::size_t decoded) {
+  std::string text = "compressed: ";
+  text.append(SchemeName(scheme)).append(", ").append(std::to_string(stored));
+  return text.append(" of ").append(std::to_string(decoded)).append(" bytes");
+}
+
 std::string RowIndexName(std::string_view name) { return Named(name, "_rows"); }
 
 std::string_view RowIndexType(const Compressed& compressed) {

@@ -26,6 +26,10 @@ struct Definition {
 //   NAME_ROW_COUNT     with a row index: its rows; RowIndexName(NAME) has one entry more
 std::vector<Definition> Definitions(const Compressed& compressed, std::string_view name);
 
+// What a compressed array's comment says of it: "compressed: lz4, 367 of 1024 bytes", the
+// scheme taken (auto's choice too), the bytes it stores and those it decodes to.
+std::string CompressedFacts(Scheme scheme, std::size_t stored, std::size_t decoded);
+
 // The row index's array, NAME_rows, and its element type: uint16_t while every entry fits
 // in 16 bits, else uint32_t.
 std::string RowIndexName(std::string_view name);

@@ -66,10 +66,8 @@ std::string Define(std::string_view name, std::string_view value, std::string_vi
 
 std::string CompressedComment(compress::Scheme scheme, std::size_t stored, std::size_t decoded,
                               std::string_view lineEnd) {
-  std::string text = "/* compressed: ";
-  text.append(compress::SchemeName(scheme)).append(", ").append(std::to_string(stored));
-  text.append(" of ").append(std::to_string(decoded)).append(" bytes */");
-  return text.append(lineEnd);
+  std::string text = "/* ";
+  return text.append(compress::CompressedFacts(scheme, stored, decoded)).append(" */").append(lineEnd);
 }
 
 std::string CompressedComment(const compress::Compressed& compressed, std::string_view lineEnd) {
