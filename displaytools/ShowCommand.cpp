@@ -134,8 +134,8 @@ compress::Scheme SchemeOf(compress::Compression compression) {
 std::variant<std::vector<std::uint8_t>, std::string> ShowCommand::StoredBytes(
     const std::vector<std::uint8_t>& bytes) const {
   const convert_options::ConvertOptions& options = *job_.format;
-  const auto size = static_cast<std::size_t>(formats::PackedSize(
-      options.width.value_or(0), options.height.value_or(0), options.encoding));
+  const auto size = static_cast<std::size_t>(
+      formats::PackedSize(options.width.value_or(0), options.height.value_or(0), options.encoding));
   const compress::UnitSize unit =
       compress::UnitSizeForBits(formats::FactsOf(options.encoding.format).bitsPerPixel);
   return compressed_text::DecodeStoredBytes(bytes, SchemeOf(options.compression), size, unit);

@@ -59,15 +59,15 @@ std::span<const std::string_view> DefinedSuffixes() {
 std::span<const std::string_view> DecoderNames() {
   // tests/compress/CompressTest.cpp holds this list to the headers themselves.
   static constexpr std::array<std::string_view, 18> kNames{
-      "DISPLAYTOOLS_COMPRESSION_LZ4",    "DISPLAYTOOLS_COMPRESSION_PACKBITS",
-      "DISPLAYTOOLS_COMPRESSION_RLE",    "DISPLAYTOOLS_LZ4_H",
-      "DISPLAYTOOLS_PACKBITS_H",         "DISPLAYTOOLS_RLE_H",
-      "displaytools_lz4_decode",         "displaytools_lz4_decode_row",
-      "displaytools_packbits_decode",    "displaytools_packbits_decode_row",
-      "displaytools_packbits_read",      "displaytools_packbits_reader",
-      "displaytools_packbits_start",     "displaytools_rle_decode",
-      "displaytools_rle_decode_row",     "displaytools_rle_read",
-      "displaytools_rle_reader",         "displaytools_rle_start"};
+      "DISPLAYTOOLS_COMPRESSION_LZ4", "DISPLAYTOOLS_COMPRESSION_PACKBITS",
+      "DISPLAYTOOLS_COMPRESSION_RLE", "DISPLAYTOOLS_LZ4_H",
+      "DISPLAYTOOLS_PACKBITS_H",      "DISPLAYTOOLS_RLE_H",
+      "displaytools_lz4_decode",      "displaytools_lz4_decode_row",
+      "displaytools_packbits_decode", "displaytools_packbits_decode_row",
+      "displaytools_packbits_read",   "displaytools_packbits_reader",
+      "displaytools_packbits_start",  "displaytools_rle_decode",
+      "displaytools_rle_decode_row",  "displaytools_rle_read",
+      "displaytools_rle_reader",      "displaytools_rle_start"};
   return kNames;
 }
 

@@ -44,8 +44,7 @@ std::vector<std::uint8_t> IndexBytes(const compress::Compressed& compressed) {
 // an array at least: an array of none holds a 0, its size told by the macros.
 bool PutArray(std::string_view type, std::string_view name, std::span<const std::uint8_t> bytes,
               std::size_t unitBytes, const formats::TextStyle& style,
-              const formats::ArrayPlacement& placement, formats::ArrayForm form,
-              TextSink& sink) {
+              const formats::ArrayPlacement& placement, formats::ArrayForm form, TextSink& sink) {
   const std::vector<std::uint8_t> zero(unitBytes, 0);
   const std::span<const std::uint8_t> values = bytes.empty() ? std::span(zero) : bytes;
   const auto count = static_cast<std::int64_t>(values.size() / unitBytes);
@@ -67,7 +66,9 @@ std::string Define(std::string_view name, std::string_view value, std::string_vi
 std::string CompressedComment(compress::Scheme scheme, std::size_t stored, std::size_t decoded,
                               std::string_view lineEnd) {
   std::string text = "/* ";
-  return text.append(compress::CompressedFacts(scheme, stored, decoded)).append(" */").append(lineEnd);
+  return text.append(compress::CompressedFacts(scheme, stored, decoded))
+      .append(" */")
+      .append(lineEnd);
 }
 
 std::string CompressedComment(const compress::Compressed& compressed, std::string_view lineEnd) {

@@ -85,7 +85,8 @@ Lines ReadLines(std::string_view text, std::size_t firstLine) {
     if (word() == "#define") {
       const std::string_view name = word();
       const std::string_view value = word();
-      if (!name.empty()) read.macros.try_emplace(std::string(name), Macro{std::string(value), number});
+      if (!name.empty())
+        read.macros.try_emplace(std::string(name), Macro{std::string(value), number});
     }
     text.remove_prefix(std::min(end + 1, text.size()));
     ++number;
@@ -157,7 +158,9 @@ std::variant<std::optional<Stored>, FormatTextError> StoredOf(const Lines& lines
     if (stored.decodedSize % stored.rows != 0) {
       std::string what = name;
       what.append("_DECODED_SIZE, ").append(std::to_string(stored.decodedSize));
-      what.append(", is no whole number of its ").append(std::to_string(stored.rows)).append(" rows");
+      what.append(", is no whole number of its ")
+          .append(std::to_string(stored.rows))
+          .append(" rows");
       return Fault(lines.macros.find(name + "_ROW_COUNT")->second.line, what);
     }
   }
@@ -222,7 +225,8 @@ class Reader {
     if (!lines.comment) return std::optional<Stored>();
     if (lines.comment->decoded > kMaxDecodedBytes - decoded_) {
       return Fault(lines.commentLine, "the array decodes to more than the " +
-                                          std::to_string(kMaxDecodedBytes) + " bytes that show decodes");
+                                          std::to_string(kMaxDecodedBytes) +
+                                          " bytes that show decodes");
     }
     Stored stored;
     stored.scheme = lines.comment->scheme;
@@ -275,8 +279,8 @@ class Reader {
                                                   std::size_t rows) {
     const std::vector<std::uint32_t>& entries = compressed.rowIndex;
     if (entries.size() != rows + 1) {
-      return "holds " + std::to_string(entries.size()) + " entries, where " +
-             std::to_string(rows) + " rows take " + std::to_string(rows + 1);
+      return "holds " + std::to_string(entries.size()) + " entries, where " + std::to_string(rows) +
+             " rows take " + std::to_string(rows + 1);
     }
     if (entries.front() != 0 || entries.back() != compressed.bytes.size()) {
       return "does not run from 0 to the data's " + std::to_string(compressed.bytes.size()) +

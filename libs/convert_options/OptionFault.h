@@ -96,9 +96,8 @@ struct PictureNotScaled {
   std::int64_t mostSide = 0;
 };
 
-using OptionFault =
-    std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit, NotApplicable,
-                 NotTogether, AreaNotHeld, ArrayNotCompressed, PictureNotTurned,
-                 PictureNotScaled, NameOfDecoder>;
+using OptionFault = std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit,
+                                 NotApplicable, NotTogether, AreaNotHeld, ArrayNotCompressed,
+                                 PictureNotTurned, PictureNotScaled, NameOfDecoder>;
 
 }  // namespace convert_options

@@ -539,15 +539,15 @@ std::vector<OptionRow> MakeRows() {
                 "names the scheme and its bytes; --binary writes the compressed bytes alone. "
                 "docs/formats.md defines each scheme to the bit.")
           .Applying(anywhere.Outputs(kOpenOutputs))
-          .Choosing({{"none", "none", "the bytes as they are", anywhere},
-                     {"rle", "rle", "a run length over the format's units, the smallest decoder",
-                      still},
-                     {"packbits", "PackBits", "TIFF's PackBits, over bytes", still},
-                     {"lz4", "LZ4", "LZ4 blocks, which find repeats anywhere before them", still},
-                     {"auto", "the smallest",
-                      "the scheme that stores the fewest bytes, the row index counted, named in "
-                      "the text",
-                      still.Outputs({Output::kCText})}})
+          .Choosing(
+              {{"none", "none", "the bytes as they are", anywhere},
+               {"rle", "rle", "a run length over the format's units, the smallest decoder", still},
+               {"packbits", "PackBits", "TIFF's PackBits, over bytes", still},
+               {"lz4", "LZ4", "LZ4 blocks, which find repeats anywhere before them", still},
+               {"auto", "the smallest",
+                "the scheme that stores the fewest bytes, the row index counted, named in "
+                "the text",
+                still.Outputs({Output::kCText})}})
           .Label("Compression")
           .Reads(
               [](ConvertOptions& options, const Value& value) {
@@ -564,9 +564,9 @@ std::vector<OptionRow> MakeRows() {
           .Help("Declares beside the compressed array NAME_rows, where each row's codes begin "
                 "and then the codes' end, so that the firmware decodes any row alone: a row of "
                 "the rows layout, a page row of pages, a column of columns",
-                "No code then runs across a row's end. The entries are uint16_t while the "
-                "array holds at most 65535 bytes, else uint32_t; none, which auto may take, "
-                "has no index.")
+                "No code then runs across a row's end. The entries take 16 bits while the "
+                "array holds at most 65535 bytes, else 32; none, which auto may take, has no "
+                "index.")
           .Applying(anywhere.Outputs({Output::kCText})
                         .Declarations({Declaration::kDeclared, Declaration::kHeader})
                         .Storages({Storage::kCompressed}))

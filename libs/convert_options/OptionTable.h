@@ -132,9 +132,7 @@ struct Applies {
   Applies Resizes(Among<Resize> among) const { return With(&Applies::resizes, among); }
   Applies Areas(Among<Area> among) const { return With(&Applies::areas, among); }
   Applies Storages(Among<Storage> among) const { return With(&Applies::storages, among); }
-  Applies Animations(Among<Animation> among) const {
-    return With(&Applies::animations, among);
-  }
+  Applies Animations(Among<Animation> among) const { return With(&Applies::animations, among); }
 
  private:
   template <typename Value>
@@ -159,9 +157,9 @@ enum class Dimension {
   kAnimation,
 };
 inline constexpr std::array kAllDimensions{
-    Dimension::kOutput,      Dimension::kKind,   Dimension::kSize,    Dimension::kLayout,
-    Dimension::kSetRule,     Dimension::kDeclaration, Dimension::kResize, Dimension::kArea,
-    Dimension::kStorage,     Dimension::kAnimation};
+    Dimension::kOutput,  Dimension::kKind,        Dimension::kSize,   Dimension::kLayout,
+    Dimension::kSetRule, Dimension::kDeclaration, Dimension::kResize, Dimension::kArea,
+    Dimension::kStorage, Dimension::kAnimation};
 
 // Whether applies holds on one dimension of options, and on all of them (the first it
 // misses).

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "convert_options/ConvertOptions.h"
-#include "convert_options/OptionTable.h"
 #include "common/IncludeGuard.h"
 #include "compress/Definitions.h"
+#include "convert_options/ConvertOptions.h"
+#include "convert_options/OptionTable.h"
 #include "convert_options/Presets.h"
 #include "formats/DeclaredName.h"
 

@@ -15,9 +15,9 @@ namespace font {
 namespace {
 
 constexpr std::array<std::string_view, 18> kWithValue{
-    "--face",    "--size",    "--dpi",      "--chars",  "--range",  "--chars-file",
-    "--missing", "--format",  "--mono",     "--hinting", "--layout", "--bit-order",
-    "--box",     "--declare", "--header",   "--preset", "--values-per-line", "--compress"};
+    "--face",    "--size",    "--dpi",    "--chars",   "--range",           "--chars-file",
+    "--missing", "--format",  "--mono",   "--hinting", "--layout",          "--bit-order",
+    "--box",     "--declare", "--header", "--preset",  "--values-per-line", "--compress"};
 constexpr std::array<std::string_view, 4> kWithoutValue{"--kerning", "--binary", "--crlf",
                                                         "--row-index"};
 
@@ -29,11 +29,11 @@ struct Preset {
   std::span<const std::string_view> refused;
 };
 constexpr std::array<std::string_view, 10> kMonoStructureRefuses{
-    "--format",  "--layout", "--bit-order",       "--box",      "--kerning",
-    "--binary",  "--header", "--values-per-line", "--compress", "--row-index"};
+    "--format", "--layout", "--bit-order",       "--box",      "--kerning",
+    "--binary", "--header", "--values-per-line", "--compress", "--row-index"};
 constexpr std::array<std::string_view, 11> kVlwRefuses{
-    "--format",  "--mono",    "--layout",          "--bit-order",  "--box",      "--kerning",
-    "--declare", "--header",  "--values-per-line", "--compress", "--row-index"};
+    "--format",  "--mono",   "--layout",          "--bit-order", "--box",      "--kerning",
+    "--declare", "--header", "--values-per-line", "--compress",  "--row-index"};
 constexpr std::array<Preset, 3> kPresets{{
     {"gfx", FontOutput::kGfx, 1, kMonoStructureRefuses},
     {"u8g2", FontOutput::kU8g2, 1, kMonoStructureRefuses},
@@ -263,8 +263,9 @@ class OptionReader {
   std::optional<std::string> WhyNotCompressed() const {
     const bool compressed = options_.compression != compress::Compression::kNone;
     if (options_.output == FontOutput::kBinary && compressed) {
-      return std::string("--compress stores the C text's bitmaps: the glyph set's bytes "
-                         "(--binary) have no field for a scheme");
+      return std::string(
+          "--compress stores the C text's bitmaps: the glyph set's bytes "
+          "(--binary) have no field for a scheme");
     }
     if (options_.rowIndex && !compressed) return std::string("--row-index needs --compress");
     return std::nullopt;

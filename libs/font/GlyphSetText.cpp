@@ -226,7 +226,8 @@ compress::Compressed CompressedBitmaps(const GlyphSet& set, const PackedGlyphs& 
   std::vector<std::size_t> rows;
   if (storage.rowIndex) {
     for (std::size_t i = 0; i < set.glyphs.size(); ++i) {
-      const std::size_t next = i + 1 < set.glyphs.size() ? packed.offsets[i + 1] : packed.bytes.size();
+      const std::size_t next =
+          i + 1 < set.glyphs.size() ? packed.offsets[i + 1] : packed.bytes.size();
       rows.push_back(next - packed.offsets[i]);
     }
   }
@@ -234,7 +235,8 @@ compress::Compressed CompressedBitmaps(const GlyphSet& set, const PackedGlyphs& 
   if (storage.compression != compress::Compression::kAuto) {
     return compress::Compress(storage.compression, packed.bytes, unit, rows);
   }
-  compress::Compressed smallest = compress::Compress(compress::kSchemes[0], packed.bytes, unit, rows);
+  compress::Compressed smallest =
+      compress::Compress(compress::kSchemes[0], packed.bytes, unit, rows);
   for (const compress::Scheme scheme : std::span(compress::kSchemes).subspan(1)) {
     compress::Compressed candidate = compress::Compress(scheme, packed.bytes, unit, rows);
     if (candidate.bytes.size() < smallest.bytes.size()) smallest = std::move(candidate);

@@ -259,8 +259,8 @@ std::optional<FontOutputError> ReadGlyphRows(const Declaration& table, std::int6
   }
   if (offset != static_cast<std::int64_t>(storage.decodedSize)) {
     return LineError(table.line, name + "_bitmaps_DECODED_SIZE is " +
-                                     std::to_string(storage.decodedSize) + ", where the glyphs take " +
-                                     std::to_string(offset));
+                                     std::to_string(storage.decodedSize) +
+                                     ", where the glyphs take " + std::to_string(offset));
   }
   index.push_back(static_cast<std::uint32_t>(codes.size()));
   std::vector<std::uint8_t> decoded;

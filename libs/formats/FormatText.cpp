@@ -139,7 +139,8 @@ std::string DeclarationOpening(std::string_view name, int width, int height, std
     text += Define(name, "_WIDTH", width, style.lineEnd);
     text += Define(name, "_HEIGHT", height, style.lineEnd);
   }
-  return text + ArrayDeclarator(ArrayType(encoding, placement), name, units, style, placement, form);
+  return text +
+         ArrayDeclarator(ArrayType(encoding, placement), name, units, style, placement, form);
 }
 
 std::string ArrayDeclarator(std::string_view type, std::string_view name, std::int64_t count,

@@ -164,7 +164,8 @@ TEST(Definitions, NameWhatTheDecoderCallNeeds) {
 std::set<std::string> NamesInDecoderHeaders() {
   std::set<std::string> names;
   const std::regex identifier(R"(\b[A-Za-z_][A-Za-z0-9_]*\b)");
-  for (const char* header : {"displaytools_rle.h", "displaytools_packbits.h", "displaytools_lz4.h"}) {
+  for (const char* header :
+       {"displaytools_rle.h", "displaytools_packbits.h", "displaytools_lz4.h"}) {
     std::ifstream in(std::string(DISPLAYTOOLS_DECODERS_DIR "/") + header);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_FALSE(text.empty()) << header;
