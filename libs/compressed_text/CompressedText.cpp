@@ -82,7 +82,11 @@ std::optional<CommentFacts> ReadCompressedComment(std::string_view line) {
   while (!line.empty() && blank(line.back())) line.remove_suffix(1);
   constexpr std::string_view kOpening = "/* compressed: ";
   constexpr std::string_view kClosing = " bytes */";
-  if (!line.starts_with(kOpening) || !line.ends_with(kClosing)) return std::nullopt;
+  // The two may overlap in a line of neither ("/* compressed: bytes */").
+  if (line.size() < kOpening.size() + kClosing.size() || !line.starts_with(kOpening) ||
+      !line.ends_with(kClosing)) {
+    return std::nullopt;
+  }
   std::string_view facts = line.substr(kOpening.size());
   facts.remove_suffix(kClosing.size());
   const std::size_t comma = facts.find(", ");

@@ -180,6 +180,10 @@ std::vector<std::size_t> IndexedRows(int width, int height, const formats::Encod
 // takes the whole array, which the memory budget holds (WhyAreaNotHeld).
 compress::Compressed CompressedArea(const PlacedArea& area, const ConvertOptions& options) {
   std::vector<std::uint8_t> bytes;
+  // Held once at its size: grown by doubling it would take half as much again, and more
+  // while each growth copies.
+  bytes.reserve(
+      static_cast<std::size_t>(formats::PackedSize(area.Width(), area.Height(), options.encoding)));
   PutPackedArea(area, options.encoding, [&](const std::vector<std::uint8_t>& band) {
     bytes.insert(bytes.end(), band.begin(), band.end());
     return true;

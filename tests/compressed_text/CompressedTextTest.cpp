@@ -52,6 +52,21 @@ TEST(ReadStoredArrays, DecodesPlainTextByItsComment) {
   EXPECT_EQ(std::get<std::vector<ReadArray>>(read).at(0).read.bytes, kDecoded);
 }
 
+// A comment that only looks like the compressed one leaves the values as they are, the
+// opening and closing of the comment overlapping among them.
+TEST(ReadStoredArrays, ReadsValuesUnderAnyOtherCommentAsTheyAre) {
+  for (const std::string comment :
+       {"/* compressed: bytes */", "/* compressed: zip, 1 of 2 bytes */",
+        "/* compressed: rle, 6 of bytes */"}) {
+    SCOPED_TRACE(comment);
+    const auto read = compressed_text::ReadStoredArrays(comment + "\n0xF800,\n", Rgb565());
+    ASSERT_TRUE(std::holds_alternative<std::vector<ReadArray>>(read))
+        << std::get<FormatTextError>(read).text;
+    EXPECT_EQ(std::get<std::vector<ReadArray>>(read).at(0).read.bytes,
+              (std::vector<std::uint8_t>{0x00, 0xF8}));
+  }
+}
+
 TEST(ReadStoredArrays, RefusesEachFaultWithItsLine) {
   const std::string rows = "#define px_ROW_COUNT 2\n";
   const std::vector<std::pair<std::string, std::string>> faults{
