@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -35,6 +36,9 @@ class ShowCommand {
   // The picture of one array's bytes; what names the array in a message.
   std::variant<Drawing, Failure> ArrayDrawing(const formats::ReadBytes& read,
                                               const std::string& what) const;
+  // The bytes of --binary --compress SCHEME decoded to the area of --size, or why not.
+  std::variant<std::vector<std::uint8_t>, std::string> StoredBytes(
+      const std::vector<std::uint8_t>& bytes) const;
   // One frame of a header of convert --frames, the one --frame names.
   std::variant<Drawing, Failure> OneFrame(const std::string& text) const;
   // A string drawn in the font of an output of font: --text, or its glyph sheet.

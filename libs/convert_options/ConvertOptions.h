@@ -9,6 +9,7 @@
 #include "common/ColorRef.h"
 #include "common/FrameSelection.h"
 #include "common/ScaleChoices.h"
+#include "compress/Scheme.h"
 #include "convert_options/OptionFault.h"
 #include "formats/Encoding.h"
 #include "formats/FormatText.h"
@@ -52,9 +53,15 @@ struct ConvertOptions {
   // --frames all|N|A-B: an animation's frames, each an array of its own; none: the
   // picture as it is, an animation's first frame.
   std::optional<FrameSelection> frames;
+  // --compress: the array stored by a scheme that a decoder of the firmware reads
+  // (libs/compress); --row-index: with an index of where each row's codes begin.
+  compress::Compression compression = compress::Compression::kNone;
+  bool rowIndex = false;
   // The front end's, not an option: static arrays, or with a source file apart the
   // header's extern declarations and the source's definitions.
   formats::ArrayForm arrays = formats::ArrayForm::kStatic;
+
+  bool Compresses() const { return compression != compress::Compression::kNone; }
 
   Declaration DeclarationOf() const {
     if (!header.empty()) return Declaration::kHeader;
@@ -71,9 +78,11 @@ inline constexpr std::int64_t kMaxAreaPixels = (std::int64_t{1024} << 20) / 4;
 // picture (--rotate, --flip) is held twice while it turns, a few bytes a pixel each: up
 // to this many pixels, 4096 x 4096, which take about 256 MB.
 inline constexpr std::int64_t kMaxHeldPixels = std::int64_t{1} << 24;
-// A columns area of width x height past that budget; nothing when it fits, or is not
-// held. ReadConvertOptions asks it of --size, the front ends of a picture's own size once
-// it is decoded (libs/convert).
+// A compressed array is compressed whole, so its packed bytes are held whole too, to the
+// same budget: a few bytes a pixel at most, and the schemes' codes beside them.
+// A columns area, or a compressed one, of width x height past that budget; nothing when
+// it fits, or is not held. ReadConvertOptions asks it of --size, the front ends of a
+// picture's own size once it is decoded (libs/convert).
 std::optional<OptionFault> WhyAreaNotHeld(const ConvertOptions& options, std::int64_t width,
                                           std::int64_t height);
 // The same for a picture of width x height that the options turn.

@@ -66,10 +66,24 @@ struct AreaNotHeld {
   std::int64_t height = 0;
   std::int64_t mostPixels = 0;
 };
+// A compressed array held whole past the budget.
+struct ArrayNotCompressed {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::int64_t mostPixels = 0;
+};
 struct PictureNotTurned {
   std::int64_t width = 0;
   std::int64_t height = 0;
   std::int64_t mostPixels = 0;
+};
+
+// A name that a compressed array's text would declare where the decoders' headers declare
+// it too (compress::DecoderNames): option's name makes taken.
+struct NameOfDecoder {
+  std::string option;
+  std::string name;
+  std::string taken;
 };
 
 // A picture that --resize would scale past the scaler's side (kMaxScaledSide of
@@ -82,8 +96,8 @@ struct PictureNotScaled {
   std::int64_t mostSide = 0;
 };
 
-using OptionFault =
-    std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit, NotApplicable,
-                 NotTogether, AreaNotHeld, PictureNotTurned, PictureNotScaled>;
+using OptionFault = std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit,
+                                 NotApplicable, NotTogether, AreaNotHeld, ArrayNotCompressed,
+                                 PictureNotTurned, PictureNotScaled, NameOfDecoder>;
 
 }  // namespace convert_options

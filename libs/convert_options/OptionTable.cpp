@@ -528,6 +528,52 @@ std::vector<OptionRow> MakeRows() {
               [](ConvertOptions& options, const Value&) { options.output = Output::kBinary; },
               [](const ConvertOptions& options) { return Yes(options.output == Output::kBinary); })
           .Made());
+  // A scheme compresses one array: an animation's frames stay as they are.
+  const Applies still = anywhere.Animations({Animation::kStill});
+  rows.push_back(
+      RowMaker(kCompress, "--compress", "SCHEME", VK::kChoice)
+          .Help("Stores the array compressed, for a decoder the firmware compiles (displaytools "
+                "decoder)",
+                "A compressed array is bytes (uint8_t), with NAME_COMPRESSION, "
+                "NAME_DECODED_SIZE and for rle NAME_UNIT beside it, after a comment line that "
+                "names the scheme and its bytes; --binary writes the compressed bytes alone. "
+                "docs/formats.md defines each scheme to the bit.")
+          .Applying(anywhere.Outputs(kOpenOutputs))
+          .Choosing(
+              {{"none", "none", "the bytes as they are", anywhere},
+               {"rle", "rle", "a run length over the format's units, the smallest decoder", still},
+               {"packbits", "PackBits", "TIFF's PackBits, over bytes", still},
+               {"lz4", "LZ4", "LZ4 blocks, which find repeats anywhere before them", still},
+               {"auto", "the smallest",
+                "the scheme that stores the fewest bytes, the row index counted, named in "
+                "the text",
+                still.Outputs({Output::kCText})}})
+          .Label("Compression")
+          .Reads(
+              [](ConvertOptions& options, const Value& value) {
+                options.compression =
+                    compress::CompressionNamed(Row(kCompress).choices[value.choice].name)
+                        .value_or(compress::Compression::kNone);
+              },
+              [](const ConvertOptions& options) {
+                return std::string(compress::CompressionName(options.compression));
+              })
+          .Made());
+  rows.push_back(
+      RowMaker(kRowIndex, "--row-index", "", VK::kFlag)
+          .Help("Declares beside the compressed array NAME_rows, where each row's codes begin "
+                "and then the codes' end, so that the firmware decodes any row alone: a row of "
+                "the rows layout, a page row of pages, a column of columns",
+                "No code then runs across a row's end. The entries take 16 bits while the "
+                "array holds at most 65535 bytes, else 32; none, which auto may take, has no "
+                "index.")
+          .Applying(anywhere.Outputs({Output::kCText})
+                        .Declarations({Declaration::kDeclared, Declaration::kHeader})
+                        .Storages({Storage::kCompressed}))
+          .Label("Row index")
+          .Reads([](ConvertOptions& options, const Value&) { options.rowIndex = true; },
+                 [](const ConvertOptions& options) { return Yes(options.rowIndex); })
+          .Made());
   rows.push_back(
       RowMaker(kFrames, "--frames", "all|N|A-B", VK::kFrames)
           .Help("An animation's frames (GIF, WebP), counted from 1, each composed as a viewer "
@@ -606,6 +652,14 @@ std::vector<OptionRow> MakeRows() {
 
 }  // namespace
 
+Storage StorageOf(const ConvertOptions& options) {
+  return options.Compresses() ? Storage::kCompressed : Storage::kPlain;
+}
+
+Animation AnimationOf(const ConvertOptions& options) {
+  return options.frames ? Animation::kFrames : Animation::kStill;
+}
+
 Area AreaOf(const ConvertOptions& options) {
   return options.width && options.height ? Area::kGiven : Area::kPictures;
 }
@@ -634,6 +688,10 @@ bool Meets(const Applies& applies, Dimension dimension, const ConvertOptions& op
       return applies.resizes.Holds(options.scale.resize);
     case Dimension::kArea:
       return applies.areas.Holds(AreaOf(options));
+    case Dimension::kStorage:
+      return applies.storages.Holds(StorageOf(options));
+    case Dimension::kAnimation:
+      return applies.animations.Holds(AnimationOf(options));
   }
   return true;
 }
@@ -696,12 +754,19 @@ Setting SettingOf(Dimension dimension, const ConvertOptions& options, bool* fixe
     case Dimension::kArea:
       if (AreaOf(options) == Area::kPictures) return {};
       return {"--size", RowOf(Option::kSize).current(options)};
+    case Dimension::kStorage:
+      if (StorageOf(options) == Storage::kPlain) return {};
+      return {"--compress", RowOf(Option::kCompress).current(options)};
+    case Dimension::kAnimation:
+      if (AnimationOf(options) == Animation::kStill) return {};
+      return {"--frames", RowOf(Option::kFrames).current(options)};
   }
   return {};
 }
 
-// Only the three dimensions that a default without an option can miss are asked: the
-// output (C text), the declaration (none) and the area (the picture's own size).
+// Only the dimensions that a default without an option can miss are asked: the output (C
+// text), the declaration (none), the area (the picture's own size), the storage (the
+// bytes as they are) and the animation (a still picture).
 std::vector<Setting> SettingsMeeting(const Applies& applies, Dimension dimension) {
   std::vector<Setting> settings;
   if (dimension == Dimension::kOutput) {
@@ -720,6 +785,12 @@ std::vector<Setting> SettingsMeeting(const Applies& applies, Dimension dimension
   }
   if (dimension == Dimension::kArea && applies.areas.Holds(Area::kGiven)) {
     settings.push_back({"--size", ""});
+  }
+  if (dimension == Dimension::kStorage && applies.storages.Holds(Storage::kCompressed)) {
+    settings.push_back({"--compress", ""});
+  }
+  if (dimension == Dimension::kAnimation && applies.animations.Holds(Animation::kFrames)) {
+    settings.push_back({"--frames", ""});
   }
   return settings;
 }

@@ -45,6 +45,8 @@ enum class Option {
   kDeclare,
   kHeader,
   kBinary,
+  kCompress,
+  kRowIndex,
   kFrames,
   kArrayType,
   kAttribute,
@@ -61,6 +63,13 @@ PixelSize PixelSizeOf(const formats::PixelFormatFacts& facts);
 enum class Area { kPictures, kGiven };
 Area AreaOf(const ConvertOptions& options);
 
+// Whether the array is compressed (--compress other than none), and whether an
+// animation's frames are converted (--frames).
+enum class Storage { kPlain, kCompressed };
+Storage StorageOf(const ConvertOptions& options);
+enum class Animation { kStill, kFrames };
+Animation AnimationOf(const ConvertOptions& options);
+
 // Each value of the settings an option may depend on, in the order the help lists them.
 inline constexpr std::array kAllKinds{formats::PixelKind::kSet, formats::PixelKind::kGrey,
                                       formats::PixelKind::kAlpha, formats::PixelKind::kColour,
@@ -76,6 +85,8 @@ inline constexpr std::array kAllDeclarations{Declaration::kPlain, Declaration::k
                                              Declaration::kHeader};
 inline constexpr std::array kAllResizes{Resize::kNone, Resize::kFit, Resize::kFill,
                                         Resize::kStretch};
+inline constexpr std::array kAllStorages{Storage::kPlain, Storage::kCompressed};
+inline constexpr std::array kAllAnimations{Animation::kStill, Animation::kFrames};
 
 // Some values of an enumeration; all of them unless told.
 template <typename Value>
@@ -95,7 +106,8 @@ class Among {
 };
 
 // Where an option or a choice applies: to the formats of these kinds and sizes, in these
-// layouts, with these set rules, outputs, declarations, resizes and areas.
+// layouts, with these set rules, outputs, declarations, resizes, areas, storages and
+// animations.
 struct Applies {
   Among<formats::PixelKind> kinds;
   Among<PixelSize> sizes;
@@ -105,6 +117,8 @@ struct Applies {
   Among<Declaration> declarations;
   Among<Resize> resizes;
   Among<Area> areas;
+  Among<Storage> storages;
+  Among<Animation> animations;
 
   // The same, narrowed on one dimension, as the table writes its rows.
   Applies Kinds(Among<formats::PixelKind> among) const { return With(&Applies::kinds, among); }
@@ -117,6 +131,8 @@ struct Applies {
   }
   Applies Resizes(Among<Resize> among) const { return With(&Applies::resizes, among); }
   Applies Areas(Among<Area> among) const { return With(&Applies::areas, among); }
+  Applies Storages(Among<Storage> among) const { return With(&Applies::storages, among); }
+  Applies Animations(Among<Animation> among) const { return With(&Applies::animations, among); }
 
  private:
   template <typename Value>
@@ -137,10 +153,13 @@ enum class Dimension {
   kDeclaration,
   kResize,
   kArea,
+  kStorage,
+  kAnimation,
 };
 inline constexpr std::array kAllDimensions{
     Dimension::kOutput,  Dimension::kKind,        Dimension::kSize,   Dimension::kLayout,
-    Dimension::kSetRule, Dimension::kDeclaration, Dimension::kResize, Dimension::kArea};
+    Dimension::kSetRule, Dimension::kDeclaration, Dimension::kResize, Dimension::kArea,
+    Dimension::kStorage, Dimension::kAnimation};
 
 // Whether applies holds on one dimension of options, and on all of them (the first it
 // misses).
@@ -214,8 +233,9 @@ const OptionRow* OptionNamed(std::string_view name);
 
 // The setting that options come to on one dimension, as a command line names it: the
 // format, the layout, the set rule, --binary, a fixed text's preset, the declaration's
-// option, --resize, --size; an empty option for the plain C text, the plain declaration
-// and the picture's own size, which no option names. fixedText tells a fixed text's
+// option, --resize, --size, --compress, --frames; an empty option for the plain C text,
+// the plain declaration, the picture's own size, the bytes as they are and a still
+// picture, which no option names. fixedText tells a fixed text's
 // preset.
 Setting SettingOf(Dimension dimension, const ConvertOptions& options, bool* fixedText = nullptr);
 // The settings of one dimension that applies holds, by their names, for a fault that

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/IncludeGuard.h"
+#include "compress/Definitions.h"
 #include "convert_options/ConvertOptions.h"
 #include "convert_options/OptionTable.h"
 #include "convert_options/Presets.h"
@@ -155,6 +157,7 @@ class OptionReader {
     if (!options_.declare.empty() && !options_.header.empty()) {
       return NotTogether{"--declare", "--header"};
     }
+    if (auto fault = WhyNamesTaken()) return *fault;
     if (options_.width && options_.height) {
       if (auto fault = WhyAreaNotHeld(options_, *options_.width, *options_.height)) return *fault;
     }
@@ -165,6 +168,28 @@ class OptionReader {
   std::optional<NotApplicable> WhyChoiceNotApplicable(const OptionRow& row) const {
     const Choice* choice = row.CurrentChoice(options_);
     return choice == nullptr ? std::nullopt : WhyNotApplicable(row, choice, options_);
+  }
+
+  // A compressed array's text is compiled beside a decoder's header: none of the names
+  // the text declares may be one of that header's.
+  std::optional<OptionFault> WhyNamesTaken() const {
+    if (!options_.Compresses()) return std::nullopt;
+    const std::pair<const char*, const std::string*> named[] = {{"--declare", &options_.declare},
+                                                                {"--header", &options_.header}};
+    for (const auto& [option, name] : named) {
+      if (name->empty()) continue;
+      std::vector<std::string> declared{*name, IncludeGuardName(*name)};
+      for (const char* suffix : {"_WIDTH", "_HEIGHT", "_COUNT", "_entry"}) {
+        declared.push_back(*name + suffix);
+      }
+      for (const std::string_view suffix : compress::DefinedSuffixes()) {
+        declared.push_back(*name + std::string(suffix));
+      }
+      for (const std::string& each : declared) {
+        if (compress::IsDecoderName(each)) return NameOfDecoder{option, *name, each};
+      }
+    }
+    return std::nullopt;
   }
 
   // A fixed text starts afresh, and so does what follows one.
@@ -212,11 +237,12 @@ bool IsOwnText(const ConvertOptions& options) {
 
 std::optional<OptionFault> WhyAreaNotHeld(const ConvertOptions& options, std::int64_t width,
                                           std::int64_t height) {
-  if (IsOwnText(options) || options.encoding.layout != formats::Layout::kColumns ||
-      width * height <= kMaxHeldPixels) {
-    return std::nullopt;
+  if (IsOwnText(options) || width * height <= kMaxHeldPixels) return std::nullopt;
+  if (options.encoding.layout == formats::Layout::kColumns) {
+    return AreaNotHeld{width, height, kMaxHeldPixels};
   }
-  return AreaNotHeld{width, height, kMaxHeldPixels};
+  if (options.Compresses()) return ArrayNotCompressed{width, height, kMaxHeldPixels};
+  return std::nullopt;
 }
 
 std::optional<OptionFault> WhyPictureNotTurned(const ConvertOptions& options, std::int64_t width,

@@ -82,6 +82,12 @@ std::string DeclarationOpening(std::string_view name, int width, int height, std
                                const Encoding& encoding, const TextStyle& style,
                                const ArrayPlacement& placement = {},
                                ArrayForm form = ArrayForm::kStatic);
+// The line that declares an array of count values of type: "static const TYPE NAME[count]",
+// the placement's attribute, section and alignment after it where the array is defined,
+// then " = {", or ";" for an extern declaration, and the line's end.
+std::string ArrayDeclarator(std::string_view type, std::string_view name, std::int64_t count,
+                            const TextStyle& style, const ArrayPlacement& placement,
+                            ArrayForm form);
 // The C type of a declared array's values, and the bytes a value takes: the format's own
 // unit, or with --array-type u8 one byte.
 std::string_view ArrayType(const Encoding& encoding, const ArrayPlacement& placement);
@@ -143,5 +149,9 @@ struct FormatTextError {
 inline constexpr std::size_t kMaxFormatTextBytes = std::size_t{16} << 20;
 std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
                                                         const Encoding& encoding);
+// The same for values of unitBytes bytes each, whatever the format: a compressed array's
+// bytes, its row index's entries.
+std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
+                                                        std::size_t unitBytes);
 
 }  // namespace formats

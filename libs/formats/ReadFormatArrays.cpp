@@ -114,7 +114,8 @@ Scan ScanArrays(std::string_view text) {
   return scan;
 }
 
-// A fault of the lines from firstLine on, named by its line of the whole text.
+}  // namespace
+
 FormatTextError InWholeText(FormatTextError error, std::size_t firstLine) {
   constexpr std::string_view kLine = "line ";
   if (!error.text.starts_with(kLine)) return error;
@@ -130,25 +131,21 @@ FormatTextError InWholeText(FormatTextError error, std::size_t firstLine) {
   return FormatTextError{text};
 }
 
-}  // namespace
-
-std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::string_view text,
-                                                                       const Encoding& encoding) {
+std::variant<std::vector<ArrayText>, FormatTextError> FormatArrayTexts(std::string_view text) {
   // The reader's own refusal, before a line is looked at.
-  if (text.size() > kMaxFormatTextBytes)
-    return std::get<FormatTextError>(ReadFormatText(text, encoding));
+  if (text.size() > kMaxFormatTextBytes) {
+    return std::get<FormatTextError>(ReadFormatText(text, std::size_t{1}));
+  }
   const Scan scan = ScanArrays(text);
   if (scan.arrays.empty() && scan.externLine > 0) {
     return FormatTextError{"line " + std::to_string(scan.externLine) +
                            ": the array is declared extern, and its values stand in the file "
                            "that defines it"};
   }
-  std::vector<ReadArray> arrays;
+  std::vector<ArrayText> arrays;
   if (scan.arrays.size() < 2) {
-    auto read = ReadFormatText(text, encoding);
-    if (auto* error = std::get_if<FormatTextError>(&read)) return std::move(*error);
     std::string name = scan.arrays.empty() ? std::string() : scan.arrays.front().name;
-    arrays.push_back({std::move(name), std::move(std::get<ReadBytes>(read))});
+    arrays.push_back({std::move(name), text, 1});
     return arrays;
   }
   for (std::size_t i = 0; i < scan.arrays.size(); ++i) {
@@ -156,11 +153,22 @@ std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::stri
     const std::size_t begin = i == 0 ? 0 : scan.arrays[i].offset;
     const std::size_t firstLine = i == 0 ? 1 : scan.arrays[i].line;
     const std::size_t end = i + 1 < scan.arrays.size() ? scan.arrays[i + 1].offset : text.size();
-    auto read = ReadFormatText(text.substr(begin, end - begin), encoding);
+    arrays.push_back({scan.arrays[i].name, text.substr(begin, end - begin), firstLine});
+  }
+  return arrays;
+}
+
+std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::string_view text,
+                                                                       const Encoding& encoding) {
+  auto found = FormatArrayTexts(text);
+  if (auto* error = std::get_if<FormatTextError>(&found)) return std::move(*error);
+  std::vector<ReadArray> arrays;
+  for (const ArrayText& array : std::get<std::vector<ArrayText>>(found)) {
+    auto read = ReadFormatText(array.text, encoding);
     if (auto* error = std::get_if<FormatTextError>(&read)) {
-      return InWholeText(std::move(*error), firstLine);
+      return InWholeText(std::move(*error), array.firstLine);
     }
-    arrays.push_back({scan.arrays[i].name, std::move(std::get<ReadBytes>(read))});
+    arrays.push_back({array.name, std::move(std::get<ReadBytes>(read))});
   }
   return arrays;
 }

@@ -46,8 +46,7 @@ std::string Quoted(std::string_view word, std::string_view then) {
 
 class Reader {
  public:
-  explicit Reader(const Encoding& encoding)
-      : unitBytes_(static_cast<std::size_t>(FactsOf(encoding.format).unitBytes)) {}
+  explicit Reader(std::size_t unitBytes) : unitBytes_(unitBytes) {}
 
   // One line, without its line end; false after an error.
   bool Read(std::string_view rawLine) {
@@ -151,11 +150,16 @@ class Reader {
 
 std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
                                                         const Encoding& encoding) {
+  return ReadFormatText(text, static_cast<std::size_t>(FactsOf(encoding.format).unitBytes));
+}
+
+std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
+                                                        std::size_t unitBytes) {
   if (text.size() > kMaxFormatTextBytes) {
     return FormatTextError{"the text is longer than " + std::to_string(kMaxFormatTextBytes) +
                            " bytes"};
   }
-  Reader reader(encoding);
+  Reader reader(unitBytes);
   // Lines end in LF, CR LF or CR alone.
   while (!text.empty()) {
     std::size_t end = text.find_first_of("\r\n");

@@ -278,6 +278,8 @@ function setUpConvert(module) {
     typed('--declare'),
     {option: '--binary', elements: [output], read: () => (output.value === 'binary' ? 'on' : ''),
       show: (value) => (output.value = value === 'on' ? 'binary' : 'text')},
+    selected('--compress'),
+    checked('--row-index'),
     typed('--frames'),
   ];
   // In the order of the table, which is the order the command line's help gives.
@@ -514,6 +516,10 @@ function setUpFonts(module) {
     {option: '--name', controls: [name, nameAs], read: () => name.value, byDefault: '',
       argument: (value) => [value], named: true,
       applies: () => !isBinary() && !(fixed('--declare') && fixed('--header'))},
+    // The glyph set's C text only: its bytes have no field for a scheme.
+    valued('--compress', 'compress', 'none', () => !isBinary() && !fixed('--compress')),
+    flag('--row-index', 'row-index',
+        () => !isBinary() && !fixed('--row-index') && control('compress').value !== 'none'),
     valued('--values-per-line', 'values-per-line', '16',
         () => !isBinary() && !fixed('--values-per-line')),
     flag('--crlf', 'crlf', () => !isBinary()),
