@@ -60,6 +60,7 @@ class Reader {
       if (brace != std::string_view::npos) {
         if (!read_.bytes.empty()) return Fail("'{' after values");
         opened_ = true;
+        TakeDeclaredType(rest.substr(0, brace));
         rest.remove_prefix(brace + 1);
       }
     }
@@ -104,6 +105,17 @@ class Reader {
     if (value.empty() || number < 1 || number > kMaxSide) return Fail(Quoted(value, " is no size"));
     *size = number;
     return true;
+  }
+
+  // A declaration says what its values are: with --array-type u8 a uint8_t array holds
+  // the bytes of any format's memory, so its type decides over the format's unit.
+  void TakeDeclaredType(std::string_view declarator) {
+    std::string_view words = declarator;
+    for (std::string_view word = NextWord(words); !word.empty(); word = NextWord(words)) {
+      if (word == "uint8_t" || word == "char") unitBytes_ = 1;
+      if (word == "uint16_t") unitBytes_ = 2;
+      if (word == "uint32_t") unitBytes_ = 4;
+    }
   }
 
   static bool EndsWith(std::string_view text, std::string_view end) {
