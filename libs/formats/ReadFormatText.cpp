@@ -4,6 +4,7 @@
 
 #include "formats/CommentStripper.h"
 #include "formats/FormatText.h"
+#include "formats/PixelFormat.h"
 
 // Reads the texts of FormatText.h back into bytes, for `show` and `--check`. The text
 // is anyone's, so it is read line by line and bounded before anything is allocated.
@@ -112,9 +113,9 @@ class Reader {
   void TakeDeclaredType(std::string_view declarator) {
     std::string_view words = declarator;
     for (std::string_view word = NextWord(words); !word.empty(); word = NextWord(words)) {
-      if (word == "uint8_t" || word == "char") unitBytes_ = 1;
-      if (word == "uint16_t") unitBytes_ = 2;
-      if (word == "uint32_t") unitBytes_ = 4;
+      for (const PixelFormatFacts& facts : AllPixelFormats()) {
+        if (word == facts.cType) unitBytes_ = static_cast<std::size_t>(facts.unitBytes);
+      }
     }
   }
 
