@@ -89,7 +89,8 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     return ArrayDrawing(read, textName);
   }
   // A compressed array tells its scheme itself, and is decoded as the firmware decodes it.
-  auto fromText = compressed_text::ReadStoredArrays(text, options.encoding);
+  auto fromText =
+      compressed_text::ReadStoredArrays(text, options.encoding, options.placement.bytes);
   if (const auto* error = std::get_if<formats::FormatTextError>(&fromText)) {
     return Failure::Because(textName + ": " + error->text);
   }

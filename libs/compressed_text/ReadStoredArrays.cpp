@@ -180,7 +180,11 @@ std::vector<std::uint32_t> Entries(const std::vector<std::uint8_t>& bytes, std::
 
 class Reader {
  public:
-  explicit Reader(const formats::Encoding& encoding) : encoding_(encoding) {}
+  Reader(const formats::Encoding& encoding, bool valuesAreBytes)
+      : encoding_(encoding),
+        valueBytes_(valuesAreBytes
+                        ? std::size_t{1}
+                        : static_cast<std::size_t>(formats::FactsOf(encoding.format).unitBytes)) {}
 
   std::variant<std::vector<ReadArray>, FormatTextError> Read(std::string_view text) {
     auto found = formats::FormatArrayTexts(text);
@@ -194,7 +198,7 @@ class Reader {
       if (auto* error = std::get_if<FormatTextError>(&stored)) return std::move(*error);
       const auto& facts = std::get<std::optional<Stored>>(stored);
       if (!facts) {
-        auto values = formats::ReadFormatText(array.text, encoding_);
+        auto values = formats::ReadFormatText(array.text, valueBytes_);
         if (auto* error = std::get_if<FormatTextError>(&values)) {
           return formats::InWholeText(std::move(*error), array.firstLine);
         }
@@ -293,14 +297,15 @@ class Reader {
   }
 
   formats::Encoding encoding_;
+  std::size_t valueBytes_;
   std::size_t decoded_ = 0;  // by the arrays read so far
 };
 
 }  // namespace
 
 std::variant<std::vector<ReadArray>, FormatTextError> ReadStoredArrays(
-    std::string_view text, const formats::Encoding& encoding) {
-  return Reader(encoding).Read(text);
+    std::string_view text, const formats::Encoding& encoding, bool valuesAreBytes) {
+  return Reader(encoding, valuesAreBytes).Read(text);
 }
 
 std::variant<std::vector<std::uint8_t>, std::string> DecodeStoredBytes(

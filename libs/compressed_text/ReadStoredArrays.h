@@ -25,8 +25,10 @@ namespace compressed_text {
 // show reads holds, 16 MiB.
 inline constexpr std::size_t kMaxDecodedBytes = formats::kMaxFormatTextBytes;
 
+// With valuesAreBytes (--array-type u8), the values of a text that declares no type, as
+// plain C text, are each one byte; a declaration's own type decides for its values.
 std::variant<std::vector<formats::ReadArray>, formats::FormatTextError> ReadStoredArrays(
-    std::string_view text, const formats::Encoding& encoding);
+    std::string_view text, const formats::Encoding& encoding, bool valuesAreBytes = false);
 
 // Bytes of --binary that a scheme stores, decoded to the decodedSize bytes of the area;
 // why not, as words without a full stop, when they do not decode so.

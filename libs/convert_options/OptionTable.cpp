@@ -322,16 +322,17 @@ std::vector<OptionRow> MakeRows() {
           .Help("Where the picture lies in the area",
                 "A centre's odd pixel of background falls right of and below the picture.")
           .Applying(anywhere.Outputs(kPixelOutputs))
-          .Choosing(Choices<Anchor>(kAnchorNames, {{Anchor::kTopLeft, "top left", ""},
-                                                   {Anchor::kTop, "top", ""},
-                                                   {Anchor::kTopRight, "top right", ""},
-                                                   {Anchor::kLeft, "left", ""},
-                                                   {Anchor::kCenter, "centre", ""},
-                                                   {Anchor::kRight, "right", ""},
-                                                   {Anchor::kBottomLeft, "bottom left", ""},
-                                                   {Anchor::kBottom, "bottom", ""},
-                                                   {Anchor::kBottomRight, "bottom right", ""}}),
-                    ChoicesInHelp::kNames)
+          .Choosing(
+              Choices<Anchor>(kAnchorNames, {{Anchor::kTopLeft, "top left", ""},
+                                             {Anchor::kTop, "top", "", sized},
+                                             {Anchor::kTopRight, "top right", "", sized},
+                                             {Anchor::kLeft, "left", "", sized},
+                                             {Anchor::kCenter, "centre", "", sized},
+                                             {Anchor::kRight, "right", "", sized},
+                                             {Anchor::kBottomLeft, "bottom left", "", sized},
+                                             {Anchor::kBottom, "bottom", "", sized},
+                                             {Anchor::kBottomRight, "bottom right", "", sized}}),
+              ChoicesInHelp::kNames)
           .Label("Placement")
           .Reads(
               [](ConvertOptions& options, const Value& value) {

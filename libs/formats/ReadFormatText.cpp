@@ -4,6 +4,7 @@
 
 #include "formats/CommentStripper.h"
 #include "formats/FormatText.h"
+#include "formats/PixelFormat.h"
 
 // Reads the texts of FormatText.h back into bytes, for `show` and `--check`. The text
 // is anyone's, so it is read line by line and bounded before anything is allocated.
@@ -60,6 +61,7 @@ class Reader {
       if (brace != std::string_view::npos) {
         if (!read_.bytes.empty()) return Fail("'{' after values");
         opened_ = true;
+        TakeDeclaredType(rest.substr(0, brace));
         rest.remove_prefix(brace + 1);
       }
     }
@@ -104,6 +106,17 @@ class Reader {
     if (value.empty() || number < 1 || number > kMaxSide) return Fail(Quoted(value, " is no size"));
     *size = number;
     return true;
+  }
+
+  // A declaration says what its values are: with --array-type u8 a uint8_t array holds
+  // the bytes of any format's memory, so its type decides over the format's unit.
+  void TakeDeclaredType(std::string_view declarator) {
+    std::string_view words = declarator;
+    for (std::string_view word = NextWord(words); !word.empty(); word = NextWord(words)) {
+      for (const PixelFormatFacts& facts : AllPixelFormats()) {
+        if (word == facts.cType) unitBytes_ = static_cast<std::size_t>(facts.unitBytes);
+      }
+    }
   }
 
   static bool EndsWith(std::string_view text, std::string_view end) {

@@ -100,7 +100,7 @@ TEST(ReadConvertOptions, ScalesIntoTheSizeOfTheOptionsOrOfAPreset) {
                                        "--anchor", "center", "--filter", "nearest"});
   EXPECT_EQ(xbm.output, Output::kXbm);
   EXPECT_EQ(xbm.scale.resize, Resize::kStretch);
-  ReadWell({"--anchor", "bottom", "--resize", "none"});
+  ReadWell({"--size", "8x8", "--anchor", "bottom", "--resize", "none"});
   // A fixed text starts afresh: what stood before it is gone.
   const ConvertOptions reset =
       ReadWell({"--size", "8x8", "--resize", "fit", "--anchor", "top", "--preset", "maskcraft"});
@@ -252,6 +252,9 @@ TEST(ReadConvertOptions, RefusesAnOptionWhereItDoesNotApplyNamingBoth) {
        "--header does not apply to --preset xbm, whose text is fixed"},
       {{"--resize", "fit"}, "--resize fit needs --size"},
       {{"--size", "8x8", "--preset", "xbm", "--resize", "fill"}, "--resize fill needs --size"},
+      {{"--anchor", "center"}, "--anchor center needs --size"},
+      {{"--size", "8x8", "--preset", "xbm", "--anchor", "bottom-right"},
+       "--anchor bottom-right needs --size"},
       {{"--filter", "nearest"}, "--filter does not apply to --resize none"},
       {{"--size", "8x8", "--filter", "box", "--resize", "none"},
        "--filter does not apply to --resize none"},

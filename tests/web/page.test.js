@@ -580,7 +580,7 @@ test('"Any display" enables a control where the command line takes its option', 
   const own = {
     '--channel-order': 'bgr', '--bit-order': 'lsb', '--byte-order': 'big', '--background': '102030',
     '--set': 'nonwhite', '--threshold': '90', '--invert': null, '--dither': 'ordered',
-    '--values-per-line': '3', '--crlf': null, '--declare': 'name', '--anchor': 'center',
+    '--values-per-line': '3', '--crlf': null, '--declare': 'name', '--anchor': 'top-left',
     '--filter': 'nearest', '--frames': '1', '--compress': 'rle', '--row-index': null,
   };
   const states = [[], ['--format', 'rgb565'], ['--format', 'a4', '--layout', 'pages'],

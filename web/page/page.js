@@ -94,6 +94,13 @@ function setUpMasks(module) {
   });
 }
 
+// A colour input that starts at the area's default background, which the module tells.
+function showDefaultBackground(module, input) {
+  const color = `#${module.regions().background.toString(16).padStart(6, '0')}`;
+  input.defaultValue = color;
+  input.value = color;
+}
+
 function setUpRgb565(module) {
   // panelcast's area is the display the module names.
   const display = module.regions().area;
@@ -101,6 +108,7 @@ function setUpRgb565(module) {
   area.width = display.width;
   area.height = display.height;
   const background = byId('rgb565-background');
+  showDefaultBackground(module, background);
   const name = byId('rgb565-name');
   const download = byId('rgb565-download');
   const companion = byId('rgb565-companion');
@@ -195,6 +203,7 @@ function setUpConvert(module) {
   const width = control('width');
   const height = control('height');
   const background = control('background');
+  showDefaultBackground(module, background);
   const output = control('output');
   const area = control('area');
   const text = control('text');
