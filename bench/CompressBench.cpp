@@ -3,8 +3,10 @@
 // 32 and a 320 x 240 photo-like picture for an RGB565 SPI panel, a 128 x 64 logo for an
 // SSD1306, and DejaVu Sans' printable ASCII at 16 px as a grey4 glyph set. First a table of
 // each scheme's size, whole and with a row index (a glyph's bitmap a row for the glyph
-// set), alone and with its decoder's Cortex-M0 code (scripts/decoder-sizes); then each
-// shipped decoder's speed on this machine. POSIX only (scripts/compress-bench runs it).
+// set), alone and with its decoder's Cortex-M0 code (scripts/decoder-sizes); the same as
+// displaytools convert --compress and font --compress write them, by their texts' comment
+// lines, and whether auto is ever larger than the bytes; then each shipped decoder's speed
+// on this machine. POSIX only (scripts/compress-bench runs it).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -161,6 +163,103 @@ void PrintSizes(const std::vector<Picture>& pictures, bool rowIndex) {
   }
 }
 
+// What the compressed arrays of a text store, from the comment line above each
+// ("/* compressed: lz4, 1355 of 32768 bytes */", docs/formats.md): in all, and how many
+// arrays each scheme took.
+struct TextSizes {
+  std::size_t stored = 0;
+  std::size_t decoded = 0;
+  std::map<std::string, int> schemes;
+  bool neverLarger = true;  // no array stores more than it decodes to
+};
+
+TextSizes SizesOfText(const fs::path& file) {
+  std::ifstream in(file);
+  const std::regex comment(
+      R"(^/\* compressed: (none|rle|packbits|lz4), ([0-9]+) of ([0-9]+) bytes \*/$)");
+  TextSizes sizes;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::smatch found;
+    if (!std::regex_match(line, found, comment)) continue;
+    const std::size_t stored = std::stoul(found[2].str());
+    const std::size_t decoded = std::stoul(found[3].str());
+    sizes.stored += stored;
+    sizes.decoded += decoded;
+    sizes.neverLarger = sizes.neverLarger && stored <= decoded;
+    ++sizes.schemes[found[1].str()];
+  }
+  return sizes;
+}
+
+// Each picture as displaytools itself writes it with --compress: the icons a header of 16
+// arrays, each compressed apart, the others an array each; by scheme, with and without
+// --row-index. The sizes are the texts' own comment lines, so they are what a firmware
+// build gets; auto's choice of each array is the text's too.
+bool PrintCommandSizes(bool rowIndex) {
+  const fs::path folder = fs::temp_directory_path() / "displaytools-compress-bench";
+  const auto in = [&](const std::string& name) { return (folder / name).string(); };
+  std::vector<std::string> icons = {"convert"};
+  for (int i = 0; i < 16; ++i)
+    icons.push_back(in("icon" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".png"));
+  icons.insert(icons.end(), {"--preset", "rgb565-spi", "--header", "icons"});
+  const std::vector<std::pair<std::string, std::vector<std::string>>> commands{
+      {"16 icons, a header of 32 x 32 RGB565", icons},
+      {"logo, 128 x 64 mono pages",
+       {"convert", in("logo.png"), "--preset", "ssd1306", "--declare", "logo"}},
+      {"photo, 320 x 240 RGB565",
+       {"convert", in("photo.png"), "--preset", "rgb565-spi", "--declare", "photo"}},
+      {"glyph set, 95 glyphs grey4",
+       {"font", kFont, "--size", "16", "--format", "grey4", "--declare", "glyphs"}}};
+  const auto decoders = DecoderSizes();
+  // none needs no decoder.
+  const auto decoderOf = [&](const std::string& name) -> std::size_t {
+    for (const auto& [scheme, bytes] : decoders) {
+      if (compress::SchemeName(scheme) == name) return bytes;
+    }
+    return 0;
+  };
+  std::cout << "\ndisplaytools --compress" << (rowIndex ? " --row-index" : "")
+            << ": bytes stored, from each text's comment lines (with the decoders' Cortex-M0 "
+               "code)\n\n| picture | none | rle | packbits | lz4 | auto |\n"
+            << "|---|---|---|---|---|---|\n";
+  bool neverLarger = true;
+  for (const auto& [name, command] : commands) {
+    std::cout << "| " << name;
+    std::size_t uncompressed = 0;
+    for (const std::string scheme : {"rle", "packbits", "lz4", "auto"}) {
+      std::vector<std::string> arguments = command;
+      arguments.insert(arguments.end(), {"--compress", scheme, "-o", in("compressed.h")});
+      if (rowIndex) arguments.push_back("--row-index");
+      if (!Displaytools(arguments)) {
+        std::cerr << "compress_bench: displaytools " << command.front() << " --compress " << scheme
+                  << " failed\n";
+        return false;
+      }
+      const TextSizes sizes = SizesOfText(in("compressed.h"));
+      if (scheme == "rle") {
+        uncompressed = sizes.decoded;
+        std::cout << " | " << uncompressed;
+      }
+      std::size_t code = 0;
+      std::string taken;
+      for (const auto& [each, arrays] : sizes.schemes) {
+        code += decoderOf(each);
+        if (!taken.empty()) taken.append(", ");
+        taken.append(each);
+        if (sizes.schemes.size() > 1) taken.append(" ").append(std::to_string(arrays));
+      }
+      std::cout << " | " << (scheme == "auto" ? taken + ": " : "") << sizes.stored;
+      if (!decoders.empty()) std::cout << " (" << sizes.stored + code << ")";
+      if (scheme == "auto") neverLarger = neverLarger && sizes.neverLarger;
+    }
+    std::cout << " |\n";
+  }
+  std::cout << "\nauto never stores an array larger than its bytes: "
+            << (neverLarger ? "yes" : "NO") << "\n";
+  return neverLarger;
+}
+
 void Decode(benchmark::State& state, const Picture* picture, compress::Scheme scheme) {
   const compress::Compressed compressed = compress::Compress(scheme, picture->bytes, picture->unit);
   Bytes out(picture->bytes.size());
@@ -198,6 +297,7 @@ int main(int argc, char** argv) {
   if (pictures.empty()) return 1;
   PrintSizes(pictures, false);
   PrintSizes(pictures, true);
+  if (!PrintCommandSizes(false) || !PrintCommandSizes(true)) return 1;
   std::cout << std::endl;
   for (const Picture& picture : pictures) {
     for (const compress::Scheme scheme :

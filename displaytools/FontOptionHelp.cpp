@@ -45,6 +45,13 @@ const OptionHelp kOptionHelp[] = {
      "gfx (GFXfont), u8g2 (the monochrome display library's font) or vlw (smooth font "
      "file): writes that structure instead of the glyph set."},
     {"values-per-line", "N", "C text: N values to a line. Default 16."},
+    {"compress", "SCHEME",
+     "none (the default), rle, packbits, lz4 or auto (the fewest bytes): NAME_bitmaps as "
+     "the scheme stores it, with NAME_bitmaps_COMPRESSION and its kin above it, for a "
+     "decoder the firmware compiles (displaytools decoder). C text only."},
+    {"row-index", "",
+     "With --compress: each glyph's bitmap compressed alone, its offset where its codes "
+     "begin, so that the firmware decodes one glyph at a time."},
     {"crlf", "", "Ends every line with CR LF instead of LF."},
 };
 

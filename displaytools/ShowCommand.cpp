@@ -15,6 +15,8 @@
 #include "PartsDrawing.h"
 #include "PictureFile.h"
 #include "common/Quoted.h"
+#include "compress/Compress.h"
+#include "compressed_text/ReadStoredArrays.h"
 #include "font/DrawText.h"
 #include "font/GlyphSetText.h"
 #include "font/ReadGlyphSet.h"
@@ -91,9 +93,18 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
   if (options.output == convert_options::Output::kBinary) {
     formats::ReadBytes read;
     read.bytes.assign(text.begin(), text.end());
+    if (options.Compresses()) {
+      auto decoded = StoredBytes(read.bytes);
+      if (const auto* why = std::get_if<std::string>(&decoded)) {
+        return Failure::Because(textName + ": " + *why);
+      }
+      read.bytes = std::move(std::get<std::vector<std::uint8_t>>(decoded));
+    }
     return ArrayDrawing(read, textName);
   }
-  auto fromText = formats::ReadFormatArrays(text, options.encoding);
+  // A compressed array tells its scheme itself, and is decoded as the firmware decodes it.
+  auto fromText =
+      compressed_text::ReadStoredArrays(text, options.encoding, options.placement.bytes);
   if (const auto* error = std::get_if<formats::FormatTextError>(&fromText)) {
     return Failure::Because(textName + ": " + error->text);
   }
@@ -118,6 +129,36 @@ std::variant<Drawing, Failure> ShowCommand::SheetDrawing(std::span<const NamedDr
     return Failure::Because(why.append(std::to_string(kMostSheetPixels)).append(" show draws"));
   }
   return DrawSheet(sheet, job_.format->background);
+}
+
+namespace {
+
+// The bytes --binary --compress SCHEME wrote, of an area of --size.
+compress::Scheme SchemeOf(compress::Compression compression) {
+  switch (compression) {
+    case compress::Compression::kRle:
+      return compress::Scheme::kRle;
+    case compress::Compression::kPackBits:
+      return compress::Scheme::kPackBits;
+    case compress::Compression::kLz4:
+      return compress::Scheme::kLz4;
+    case compress::Compression::kNone:
+    case compress::Compression::kAuto:
+      break;
+  }
+  return compress::Scheme::kNone;
+}
+
+}  // namespace
+
+std::variant<std::vector<std::uint8_t>, std::string> ShowCommand::StoredBytes(
+    const std::vector<std::uint8_t>& bytes) const {
+  const convert_options::ConvertOptions& options = *job_.format;
+  const auto size = static_cast<std::size_t>(
+      formats::PackedSize(options.width.value_or(0), options.height.value_or(0), options.encoding));
+  const compress::UnitSize unit =
+      compress::UnitSizeForBits(formats::FactsOf(options.encoding.format).bitsPerPixel);
+  return compressed_text::DecodeStoredBytes(bytes, SchemeOf(options.compression), size, unit);
 }
 
 std::variant<Drawing, Failure> ShowCommand::ArrayDrawing(const formats::ReadBytes& read,
@@ -233,7 +274,10 @@ std::optional<Failure> ShowCommand::Run() const {
   if (!IsToolText(job_.format)) most = formats::kMaxFormatTextBytes + 1;
   // Raw bytes are read to one more than the size takes, so that a longer file is told.
   if (job_.format && job_.format->output == convert_options::Output::kBinary) {
-    most = static_cast<std::size_t>(BinaryPartsSize(*job_.format)) + 1;
+    const auto size = static_cast<std::size_t>(BinaryPartsSize(*job_.format));
+    // Compressed, as much as a scheme's worst case takes of them: a code byte for every
+    // 128 bytes, or LZ4's one in 255 and its few bytes more.
+    most = job_.format->Compresses() ? size + size / 128 + 17 : size + 1;
   }
   // A palette file stands for the colours of an output that holds none.
   if (job_.format && job_.format->palette.file && job_.format->palette.colours.colours.empty()) {

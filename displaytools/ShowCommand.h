@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,9 @@ class ShowCommand {
   // The arrays one below another, named, within the pixels show draws.
   std::variant<Drawing, Failure> SheetDrawing(std::span<const NamedDrawing> sheet,
                                               const std::string& textName) const;
+  // The bytes of --binary --compress SCHEME decoded to the area of --size, or why not.
+  std::variant<std::vector<std::uint8_t>, std::string> StoredBytes(
+      const std::vector<std::uint8_t>& bytes) const;
   // One frame of a header of convert --frames, the one --frame names.
   std::variant<Drawing, Failure> OneFrame(const std::string& text) const;
   // A string drawn in the font of an output of font: --text, or its glyph sheet.

@@ -25,4 +25,20 @@ std::optional<Compression> CompressionNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view CompressionName(Compression compression) {
+  switch (compression) {
+    case Compression::kNone:
+      return "none";
+    case Compression::kRle:
+      return "rle";
+    case Compression::kPackBits:
+      return "packbits";
+    case Compression::kLz4:
+      return "lz4";
+    case Compression::kAuto:
+      return "auto";
+  }
+  return "none";
+}
+
 }  // namespace compress

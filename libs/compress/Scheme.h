@@ -25,5 +25,6 @@ inline constexpr Scheme kSchemes[] = {Scheme::kNone, Scheme::kRle, Scheme::kPack
 std::string_view SchemeName(Scheme scheme);  // "none" "rle" "packbits" "lz4"
 // "none" "rle" "packbits" "lz4" "auto", as --compress takes them.
 std::optional<Compression> CompressionNamed(std::string_view name);
+std::string_view CompressionName(Compression compression);
 
 }  // namespace compress

@@ -11,6 +11,9 @@
 #include "common/IncludeGuard.h"
 #include "compose/Orient.h"
 #include "compose/PlacedArea.h"
+#include "compress/Compress.h"
+#include "compress/Definitions.h"
+#include "compressed_text/CompressedText.h"
 #include "convert/AreaParts.h"
 #include "convert/PartValues.h"
 #include "convert/ShownParts.h"
@@ -193,9 +196,61 @@ bool PutGuarded(const std::string& name, const ConvertOptions& options, TextSink
          sink.Write(IncludeGuardClosing(options.style.lineEnd));
 }
 
+// The rows a row index indexes, as the layout lays the area's bytes out: the rows, the
+// page rows of pages, the columns.
+std::vector<std::size_t> IndexedRows(int width, int height, const formats::Encoding& encoding) {
+  const auto total = static_cast<std::size_t>(formats::PackedSize(width, height, encoding));
+  std::size_t count = static_cast<std::size_t>(height);
+  if (encoding.layout == formats::Layout::kColumns) count = static_cast<std::size_t>(width);
+  if (encoding.layout == formats::Layout::kPages) {
+    const int perPage = 8 / formats::FactsOf(encoding.format).bitsPerPixel;
+    count = static_cast<std::size_t>((height + perPage - 1) / perPage);
+  }
+  return compress::EqualRows(count, total / count);
+}
+
+// The area's packed bytes, held whole, as the options' scheme stores them: compressing
+// takes the whole array, which the memory budget holds (WhyAreaNotHeld).
+// A scheme applies to an output of one array alone (OptionTable.cpp), the area's values.
+compress::Compressed CompressedArea(const AreaParts& area, const ConvertOptions& options) {
+  const Part& values = area.Parts().front();
+  std::vector<std::uint8_t> bytes;
+  // Held once at its size: grown by doubling it would take half as much again, and more
+  // while each growth copies.
+  bytes.reserve(static_cast<std::size_t>(area.PackedSize(values)));
+  area.PutPacked(values, [&](const std::vector<std::uint8_t>& band) {
+    bytes.insert(bytes.end(), band.begin(), band.end());
+    return true;
+  });
+  const compress::UnitSize unit =
+      compress::UnitSizeForBits(formats::FactsOf(options.encoding.format).bitsPerPixel);
+  const std::vector<std::size_t> rows =
+      options.rowIndex ? IndexedRows(area.Width(), area.Height(), options.encoding)
+                       : std::vector<std::size_t>();
+  return compress::Compress(options.compression, bytes, unit, rows);
+}
+
+// The compressed array of area in the output the options name.
+bool PutCompressedArray(const AreaParts& area, const ConvertOptions& options, TextSink& sink) {
+  const compress::Compressed compressed = CompressedArea(area, options);
+  if (options.output == Output::kBinary) {
+    return sink.Write(std::string_view(reinterpret_cast<const char*>(compressed.bytes.data()),
+                                       compressed.bytes.size()));
+  }
+  if (options.declare.empty()) {
+    return compressed_text::PutCompressedValues(compressed, options.style, sink);
+  }
+  return PutGuarded(options.declare, options, sink, [&] {
+    return compressed_text::PutCompressedDeclaration(options.declare, area.Width(), area.Height(),
+                                                     compressed, options.style, options.placement,
+                                                     options.arrays, sink);
+  });
+}
+
 // The area's parts in the output the options name, other than the two tools' texts: raw
 // bytes one part after another, an XBM file, plain or declared C text.
 bool PutArray(const AreaParts& area, const ConvertOptions& options, TextSink& sink) {
+  if (options.Compresses()) return PutCompressedArray(area, options, sink);
   switch (options.output) {
     case Output::kBinary:
       for (const Part& part : area.Parts()) {
@@ -241,6 +296,30 @@ std::optional<convert_options::OptionFault> WhyNotScalable(const ConvertOptions&
   return convert_options::PictureNotScaled{
       std::string(NameOfChoice(kResizeNames, options.scale.resize)), placed.width, placed.height,
       kMaxScaledSide};
+}
+
+// A header of compressed arrays: each named apart from the names a compressed array
+// adds and from the decoders' own, and its table with each array's size and scheme.
+bool PutCompressedHeader(std::span<const NamedPicture> pictures,
+                         std::span<const std::string> fileNames, const ConvertOptions& options,
+                         COLORREF defaultBackground, TextSink& sink) {
+  const std::vector<std::string> names = formats::HeaderNames(
+      options.header, fileNames, {compress::DefinedSuffixes(), compress::DecoderNames()});
+  std::vector<compressed_text::HeaderArray> arrays;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const AreaParts area(*pictures[i].picture, options, BackgroundOf(options, defaultBackground));
+    const compress::Compressed compressed = CompressedArea(area, options);
+    if (!compressed_text::PutCompressedDeclaration(names[i], area.Width(), area.Height(),
+                                                   compressed, options.style, options.placement,
+                                                   options.arrays, sink) ||
+        !sink.Write(options.style.lineEnd)) {
+      return false;
+    }
+    arrays.push_back(
+        {names[i], area.Width(), area.Height(), compressed.bytes.size(), compressed.scheme});
+  }
+  return sink.Write(compressed_text::CompressedHeaderClosing(options.header, arrays, options.style,
+                                                             options.arrays));
 }
 
 }  // namespace
@@ -317,6 +396,9 @@ bool WriteConvertedHeader(std::span<const NamedPicture> pictures, const ConvertO
   }
   std::vector<std::string> fileNames;
   for (const NamedPicture& named : pictures) fileNames.push_back(named.fileName);
+  if (options.Compresses()) {
+    return PutCompressedHeader(pictures, fileNames, options, defaultBackground, sink);
+  }
   const std::vector<std::string> names = formats::HeaderNames(options.header, fileNames);
   std::vector<formats::HeaderArray> arrays;
   // The table points at each picture's first array, a plane's where there are planes.

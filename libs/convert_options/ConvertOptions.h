@@ -9,6 +9,7 @@
 #include "common/ColorRef.h"
 #include "common/FrameSelection.h"
 #include "common/ScaleChoices.h"
+#include "compress/Scheme.h"
 #include "convert_options/OptionFault.h"
 #include "formats/Encoding.h"
 #include "formats/FormatText.h"
@@ -72,9 +73,15 @@ struct ConvertOptions {
   // --frames all|N|A-B: an animation's frames, each an array of its own; none: the
   // picture as it is, an animation's first frame.
   std::optional<FrameSelection> frames;
+  // --compress: the array stored by a scheme that a decoder of the firmware reads
+  // (libs/compress); --row-index: with an index of where each row's codes begin.
+  compress::Compression compression = compress::Compression::kNone;
+  bool rowIndex = false;
   // The front end's, not an option: static arrays, or with a source file apart the
   // header's extern declarations and the source's definitions.
   formats::ArrayForm arrays = formats::ArrayForm::kStatic;
+
+  bool Compresses() const { return compression != compress::Compression::kNone; }
 
   Declaration DeclarationOf() const {
     if (!header.empty()) return Declaration::kHeader;
@@ -97,8 +104,10 @@ inline constexpr std::int64_t kMaxAreaPixels = (std::int64_t{1024} << 20) / 4;
 inline constexpr std::int64_t kMaxHeldPixels = std::int64_t{1} << 24;
 // Whether the options hold the whole area: the columns layout, or --palette auto.
 bool HoldsArea(const ConvertOptions& options);
-// An area of width x height that the options hold past that budget; nothing when it
-// fits, or is not held. ReadConvertOptions asks it of --size, the front ends of a
+// A compressed array is compressed whole, so its packed bytes are held whole too, to the
+// same budget: a few bytes a pixel at most, and the schemes' codes beside them.
+// An area of width x height that the options hold past that budget, or a compressed one;
+// nothing when it fits, or is not held. ReadConvertOptions asks it of --size, the front ends of a
 // picture's own size once it is decoded (libs/convert).
 std::optional<OptionFault> WhyAreaNotHeld(const ConvertOptions& options, std::int64_t width,
                                           std::int64_t height);

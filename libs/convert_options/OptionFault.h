@@ -68,10 +68,24 @@ struct AreaNotHeld {
   std::int64_t mostPixels = 0;
   bool autoPalette = false;
 };
+// A compressed array held whole past the budget.
+struct ArrayNotCompressed {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::int64_t mostPixels = 0;
+};
 struct PictureNotTurned {
   std::int64_t width = 0;
   std::int64_t height = 0;
   std::int64_t mostPixels = 0;
+};
+
+// A name that a compressed array's text would declare where the decoders' headers declare
+// it too (compress::DecoderNames): option's name makes taken.
+struct NameOfDecoder {
+  std::string option;
+  std::string name;
+  std::string taken;
 };
 
 // A picture that --resize would scale past the scaler's side (kMaxScaledSide of
@@ -100,8 +114,9 @@ struct PlanesNotTricolour {
   int colours = 0;
 };
 
-using OptionFault = std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit,
-                                 NotApplicable, NotTogether, AreaNotHeld, PictureNotTurned,
-                                 PictureNotScaled, PaletteTooLarge, PlanesNotTricolour>;
+using OptionFault =
+    std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit, NotApplicable,
+                 NotTogether, AreaNotHeld, ArrayNotCompressed, PictureNotTurned, PictureNotScaled,
+                 NameOfDecoder, PaletteTooLarge, PlanesNotTricolour>;
 
 }  // namespace convert_options

@@ -456,16 +456,17 @@ std::vector<OptionRow> MakeRows() {
           .Help("Where the picture lies in the area",
                 "A centre's odd pixel of background falls right of and below the picture.")
           .Applying(anywhere.Outputs(kPixelOutputs))
-          .Choosing(Choices<Anchor>(kAnchorNames, {{Anchor::kTopLeft, "top left", ""},
-                                                   {Anchor::kTop, "top", ""},
-                                                   {Anchor::kTopRight, "top right", ""},
-                                                   {Anchor::kLeft, "left", ""},
-                                                   {Anchor::kCenter, "centre", ""},
-                                                   {Anchor::kRight, "right", ""},
-                                                   {Anchor::kBottomLeft, "bottom left", ""},
-                                                   {Anchor::kBottom, "bottom", ""},
-                                                   {Anchor::kBottomRight, "bottom right", ""}}),
-                    ChoicesInHelp::kNames)
+          .Choosing(
+              Choices<Anchor>(kAnchorNames, {{Anchor::kTopLeft, "top left", ""},
+                                             {Anchor::kTop, "top", "", sized},
+                                             {Anchor::kTopRight, "top right", "", sized},
+                                             {Anchor::kLeft, "left", "", sized},
+                                             {Anchor::kCenter, "centre", "", sized},
+                                             {Anchor::kRight, "right", "", sized},
+                                             {Anchor::kBottomLeft, "bottom left", "", sized},
+                                             {Anchor::kBottom, "bottom", "", sized},
+                                             {Anchor::kBottomRight, "bottom right", "", sized}}),
+              ChoicesInHelp::kNames)
           .Label("Placement")
           .Reads(
               [](ConvertOptions& options, const Value& value) {
@@ -679,6 +680,56 @@ std::vector<OptionRow> MakeRows() {
               [](ConvertOptions& options, const Value&) { options.output = Output::kBinary; },
               [](const ConvertOptions& options) { return Yes(options.output == Output::kBinary); })
           .Made());
+  // A scheme compresses one array of a format's own values: not an animation's frames, an
+  // index format's values, the planes, an alpha array or a mask beside the values.
+  const Applies still = anywhere.Animations({Animation::kStill})
+                            .ArrayCounts({Arrays::kOne})
+                            .Kinds({formats::PixelKind::kSet, formats::PixelKind::kGrey,
+                                    formats::PixelKind::kAlpha, formats::PixelKind::kColour});
+  rows.push_back(
+      RowMaker(kCompress, "--compress", "SCHEME", VK::kChoice)
+          .Help("Stores the array compressed, for a decoder the firmware compiles (displaytools "
+                "decoder)",
+                "A compressed array is bytes (uint8_t), with NAME_COMPRESSION, "
+                "NAME_DECODED_SIZE and for rle NAME_UNIT beside it, after a comment line that "
+                "names the scheme and its bytes; --binary writes the compressed bytes alone. "
+                "docs/formats.md defines each scheme to the bit.")
+          .Applying(anywhere.Outputs(kOpenOutputs))
+          .Choosing(
+              {{"none", "none", "the bytes as they are", anywhere},
+               {"rle", "rle", "a run length over the format's units, the smallest decoder", still},
+               {"packbits", "PackBits", "TIFF's PackBits, over bytes", still},
+               {"lz4", "LZ4", "LZ4 blocks, which find repeats anywhere before them", still},
+               {"auto", "the smallest",
+                "the scheme that stores the fewest bytes, the row index counted, named in "
+                "the text",
+                still.Outputs({Output::kCText})}})
+          .Label("Compression")
+          .Reads(
+              [](ConvertOptions& options, const Value& value) {
+                options.compression =
+                    compress::CompressionNamed(Row(kCompress).choices[value.choice].name)
+                        .value_or(compress::Compression::kNone);
+              },
+              [](const ConvertOptions& options) {
+                return std::string(compress::CompressionName(options.compression));
+              })
+          .Made());
+  rows.push_back(
+      RowMaker(kRowIndex, "--row-index", "", VK::kFlag)
+          .Help("Declares beside the compressed array NAME_rows, where each row's codes begin "
+                "and then the codes' end, so that the firmware decodes any row alone: a row of "
+                "the rows layout, a page row of pages, a column of columns",
+                "No code then runs across a row's end. The entries take 16 bits while the "
+                "array holds at most 65535 bytes, else 32; none, which auto may take, has no "
+                "index.")
+          .Applying(anywhere.Outputs({Output::kCText})
+                        .Declarations({Declaration::kDeclared, Declaration::kHeader})
+                        .Storages({Storage::kCompressed}))
+          .Label("Row index")
+          .Reads([](ConvertOptions& options, const Value&) { options.rowIndex = true; },
+                 [](const ConvertOptions& options) { return Yes(options.rowIndex); })
+          .Made());
   rows.push_back(
       RowMaker(kFrames, "--frames", "all|N|A-B", VK::kFrames)
           .Help("An animation's frames (GIF, WebP), counted from 1, each composed as a viewer "
@@ -756,6 +807,14 @@ std::vector<OptionRow> MakeRows() {
 }
 
 }  // namespace
+
+Storage StorageOf(const ConvertOptions& options) {
+  return options.Compresses() ? Storage::kCompressed : Storage::kPlain;
+}
+
+Animation AnimationOf(const ConvertOptions& options) {
+  return options.frames ? Animation::kFrames : Animation::kStill;
+}
 
 Area AreaOf(const ConvertOptions& options) {
   return options.width && options.height ? Area::kGiven : Area::kPictures;
@@ -837,6 +896,10 @@ bool Meets(const Applies& applies, Dimension dimension, const ConvertOptions& op
       return applies.units.Holds(UnitsOf(options));
     case Dimension::kArrays:
       return applies.arrays.Holds(ArraysOf(options));
+    case Dimension::kStorage:
+      return applies.storages.Holds(StorageOf(options));
+    case Dimension::kAnimation:
+      return applies.animations.Holds(AnimationOf(options));
   }
   return true;
 }
@@ -919,14 +982,20 @@ Setting SettingOf(Dimension dimension, const ConvertOptions& options, bool* fixe
       if (options.mask) return {"--mask", ""};
       if (PlanesOf(options) == Planes::kTricolour) return {"--planes", ""};
       break;
+    case Dimension::kStorage:
+      if (StorageOf(options) == Storage::kPlain) return {};
+      return {"--compress", RowOf(Option::kCompress).current(options)};
+    case Dimension::kAnimation:
+      if (AnimationOf(options) == Animation::kStill) return {};
+      return {"--frames", RowOf(Option::kFrames).current(options)};
   }
   // What the format itself makes so.
   return {"--format", RowOf(Option::kFormat).current(options)};
 }
 
-// Only the four dimensions that a default without an option can miss are asked: the
-// output (C text), the declaration (none), the area (the picture's own size) and the
-// planes (none).
+// Only the dimensions that a default without an option can miss are asked: the output (C
+// text), the declaration (none), the area (the picture's own size), the planes (none),
+// the storage (the bytes as they are) and the animation (a still picture).
 std::vector<Setting> SettingsMeeting(const Applies& applies, Dimension dimension) {
   std::vector<Setting> settings;
   if (dimension == Dimension::kOutput) {
@@ -948,6 +1017,12 @@ std::vector<Setting> SettingsMeeting(const Applies& applies, Dimension dimension
   }
   if (dimension == Dimension::kPlanes && applies.planes.Holds(Planes::kTricolour)) {
     settings.push_back({"--planes", ""});
+  }
+  if (dimension == Dimension::kStorage && applies.storages.Holds(Storage::kCompressed)) {
+    settings.push_back({"--compress", ""});
+  }
+  if (dimension == Dimension::kAnimation && applies.animations.Holds(Animation::kFrames)) {
+    settings.push_back({"--frames", ""});
   }
   return settings;
 }

@@ -51,6 +51,8 @@ enum class Option {
   kHeader,
   kMask,
   kBinary,
+  kCompress,
+  kRowIndex,
   kFrames,
   kArrayType,
   kAttribute,
@@ -92,6 +94,12 @@ PixelSize UnitsOf(const ConvertOptions& options);
 // format's palette, an alpha plane, the second plane, a mask.
 enum class Arrays { kOne, kSeveral };
 Arrays ArraysOf(const ConvertOptions& options);
+// Whether the array is compressed (--compress other than none), and whether an
+// animation's frames are converted (--frames).
+enum class Storage { kPlain, kCompressed };
+Storage StorageOf(const ConvertOptions& options);
+enum class Animation { kStill, kFrames };
+Animation AnimationOf(const ConvertOptions& options);
 
 // Each value of the settings an option may depend on, in the order the help lists them.
 inline constexpr std::array kAllKinds{formats::PixelKind::kSet, formats::PixelKind::kGrey,
@@ -115,6 +123,8 @@ inline constexpr std::array kAllAlphaUses{AlphaUse::kComposed, AlphaUse::kOpaque
                                           AlphaUse::kKeptField, AlphaUse::kPlane,
                                           AlphaUse::kLevels};
 inline constexpr std::array kAllArrays{Arrays::kOne, Arrays::kSeveral};
+inline constexpr std::array kAllStorages{Storage::kPlain, Storage::kCompressed};
+inline constexpr std::array kAllAnimations{Animation::kStill, Animation::kFrames};
 
 // Some values of an enumeration; all of them unless told.
 template <typename Value>
@@ -135,7 +145,8 @@ class Among {
 
 // Where an option or a choice applies: to the formats of these kinds and sizes, in these
 // layouts, with these set rules, outputs, declarations, resizes and areas, palette arrays,
-// planes, uses of the alpha, widths of the values and counts of arrays.
+// planes, uses of the alpha, widths of the values, counts of arrays, storages and
+// animations.
 struct Applies {
   Among<formats::PixelKind> kinds;
   Among<PixelSize> sizes;
@@ -150,6 +161,8 @@ struct Applies {
   Among<AlphaUse> alphaUses;
   Among<PixelSize> units;
   Among<Arrays> arrays;
+  Among<Storage> storages;
+  Among<Animation> animations;
 
   // The same, narrowed on one dimension, as the table writes its rows.
   Applies Kinds(Among<formats::PixelKind> among) const { return With(&Applies::kinds, among); }
@@ -169,6 +182,8 @@ struct Applies {
   Applies AlphaUses(Among<AlphaUse> among) const { return With(&Applies::alphaUses, among); }
   Applies Units(Among<PixelSize> among) const { return With(&Applies::units, among); }
   Applies ArrayCounts(Among<Arrays> among) const { return With(&Applies::arrays, among); }
+  Applies Storages(Among<Storage> among) const { return With(&Applies::storages, among); }
+  Applies Animations(Among<Animation> among) const { return With(&Applies::animations, among); }
 
  private:
   template <typename Value>
@@ -194,12 +209,14 @@ enum class Dimension {
   kAlphaUse,
   kUnits,
   kArrays,
+  kStorage,
+  kAnimation,
 };
 inline constexpr std::array kAllDimensions{
     Dimension::kOutput,       Dimension::kKind,        Dimension::kSize,     Dimension::kLayout,
     Dimension::kSetRule,      Dimension::kDeclaration, Dimension::kResize,   Dimension::kArea,
     Dimension::kPaletteArray, Dimension::kPlanes,      Dimension::kAlphaUse, Dimension::kUnits,
-    Dimension::kArrays};
+    Dimension::kArrays,       Dimension::kStorage,     Dimension::kAnimation};
 
 // Whether applies holds on one dimension of options, and on all of them (the first it
 // misses).
@@ -274,9 +291,10 @@ const OptionRow* OptionNamed(std::string_view name);
 
 // The setting that options come to on one dimension, as a command line names it: the
 // format, the layout, the set rule, --binary, a fixed text's preset, the declaration's
-// option, --resize, --size, --planes, --alpha, --mask; an empty option for the plain C
-// text, the plain declaration, the picture's own size and the values without planes,
-// which no option names. fixedText tells a fixed text's preset.
+// option, --resize, --size, --planes, --alpha, --mask, --compress, --frames; an empty
+// option for the plain C text, the plain declaration, the picture's own size, the values
+// without planes, the bytes as they are and a still picture, which no option names.
+// fixedText tells a fixed text's preset.
 Setting SettingOf(Dimension dimension, const ConvertOptions& options, bool* fixedText = nullptr);
 // The settings of one dimension that applies holds, by their names, for a fault that
 // names what an option needs.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/IncludeGuard.h"
+#include "compress/Definitions.h"
 #include "convert_options/ConvertOptions.h"
 #include "convert_options/OptionTable.h"
 #include "convert_options/Presets.h"
@@ -165,6 +167,7 @@ class OptionReader {
       return NotTogether{"--declare", "--header"};
     }
     if (auto fault = WhyPaletteTooLarge()) return *fault;
+    if (auto fault = WhyNamesTaken()) return *fault;
     if (options_.width && options_.height) {
       if (auto fault = WhyAreaNotHeld(options_, *options_.width, *options_.height)) return *fault;
     }
@@ -188,6 +191,28 @@ class OptionReader {
   std::optional<NotApplicable> WhyChoiceNotApplicable(const OptionRow& row) const {
     const Choice* choice = row.CurrentChoice(options_);
     return choice == nullptr ? std::nullopt : WhyNotApplicable(row, choice, options_);
+  }
+
+  // A compressed array's text is compiled beside a decoder's header: none of the names
+  // the text declares may be one of that header's.
+  std::optional<OptionFault> WhyNamesTaken() const {
+    if (!options_.Compresses()) return std::nullopt;
+    const std::pair<const char*, const std::string*> named[] = {{"--declare", &options_.declare},
+                                                                {"--header", &options_.header}};
+    for (const auto& [option, name] : named) {
+      if (name->empty()) continue;
+      std::vector<std::string> declared{*name, IncludeGuardName(*name)};
+      for (const char* suffix : {"_WIDTH", "_HEIGHT", "_COUNT", "_entry"}) {
+        declared.push_back(*name + suffix);
+      }
+      for (const std::string_view suffix : compress::DefinedSuffixes()) {
+        declared.push_back(*name + std::string(suffix));
+      }
+      for (const std::string& each : declared) {
+        if (compress::IsDecoderName(each)) return NameOfDecoder{option, *name, each};
+      }
+    }
+    return std::nullopt;
   }
 
   // A fixed text starts afresh, and so does what follows one.
@@ -241,9 +266,15 @@ bool HoldsArea(const ConvertOptions& options) {
 
 std::optional<OptionFault> WhyAreaNotHeld(const ConvertOptions& options, std::int64_t width,
                                           std::int64_t height) {
-  if (!HoldsArea(options) || width * height <= kMaxHeldPixels) return std::nullopt;
-  return AreaNotHeld{width, height, kMaxHeldPixels,
-                     options.encoding.layout != formats::Layout::kColumns};
+  if (width * height <= kMaxHeldPixels) return std::nullopt;
+  if (HoldsArea(options)) {
+    return AreaNotHeld{width, height, kMaxHeldPixels,
+                       options.encoding.layout != formats::Layout::kColumns};
+  }
+  if (!IsOwnText(options) && options.Compresses()) {
+    return ArrayNotCompressed{width, height, kMaxHeldPixels};
+  }
+  return std::nullopt;
 }
 
 std::optional<OptionFault> WhyPictureNotTurned(const ConvertOptions& options, std::int64_t width,

@@ -14,11 +14,12 @@ namespace font {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kWithValue{
-    "--face",    "--size",    "--dpi",    "--chars",   "--range",          "--chars-file",
-    "--missing", "--format",  "--mono",   "--hinting", "--layout",         "--bit-order",
-    "--box",     "--declare", "--header", "--preset",  "--values-per-line"};
-constexpr std::array<std::string_view, 3> kWithoutValue{"--kerning", "--binary", "--crlf"};
+constexpr std::array<std::string_view, 18> kWithValue{
+    "--face",    "--size",    "--dpi",    "--chars",   "--range",           "--chars-file",
+    "--missing", "--format",  "--mono",   "--hinting", "--layout",          "--bit-order",
+    "--box",     "--declare", "--header", "--preset",  "--values-per-line", "--compress"};
+constexpr std::array<std::string_view, 4> kWithoutValue{"--kerning", "--binary", "--crlf",
+                                                        "--row-index"};
 
 // What a preset fixes, and so refuses when given.
 struct Preset {
@@ -27,12 +28,12 @@ struct Preset {
   int bits;
   std::span<const std::string_view> refused;
 };
-constexpr std::array<std::string_view, 8> kMonoStructureRefuses{
-    "--format",  "--layout", "--bit-order", "--box",
-    "--kerning", "--binary", "--header",    "--values-per-line"};
-constexpr std::array<std::string_view, 9> kVlwRefuses{
-    "--format",  "--mono",    "--layout", "--bit-order",      "--box",
-    "--kerning", "--declare", "--header", "--values-per-line"};
+constexpr std::array<std::string_view, 10> kMonoStructureRefuses{
+    "--format", "--layout", "--bit-order",       "--box",      "--kerning",
+    "--binary", "--header", "--values-per-line", "--compress", "--row-index"};
+constexpr std::array<std::string_view, 11> kVlwRefuses{
+    "--format",  "--mono",   "--layout",          "--bit-order", "--box",      "--kerning",
+    "--declare", "--header", "--values-per-line", "--compress",  "--row-index"};
 constexpr std::array<Preset, 3> kPresets{{
     {"gfx", FontOutput::kGfx, 1, kMonoStructureRefuses},
     {"u8g2", FontOutput::kU8g2, 1, kMonoStructureRefuses},
@@ -63,6 +64,8 @@ class OptionReader {
     if (name == "--header") return ReadDeclaredName(name, value, options_.header);
     if (name == "--preset") return ApplyPreset(value);
     if (name == "--values-per-line") return ApplyValuesPerLine(value);
+    if (name == "--compress") return ApplyCompress(value);
+    if (name == "--row-index") options_.rowIndex = true;
     if (name == "--kerning") options_.render.kerning = true;
     if (name == "--binary") options_.output = FontOutput::kBinary;
     if (name == "--crlf") options_.style.lineEnd = "\r\n";
@@ -95,6 +98,7 @@ class OptionReader {
         (!options_.declare.empty() || !options_.header.empty())) {
       return std::string("--binary writes bytes, which --declare and --header cannot name");
     }
+    if (auto fault = WhyNotCompressed()) return *fault;
     if (auto fault = WhySizeOutOfBounds()) return *fault;
     if (options_.charsGiven && options_.codePoints.empty() && options_.charsFiles.empty()) {
       return std::string("--chars and --range give no character");
@@ -244,6 +248,26 @@ class OptionReader {
     preset_ = &*preset;
     // What the preset fixes was given before it too: only the options after it count.
     given_.clear();
+    return std::nullopt;
+  }
+
+  std::optional<std::string> ApplyCompress(std::string_view value) {
+    const auto compression = compress::CompressionNamed(value);
+    if (!compression) return Wants("--compress", "none, rle, packbits, lz4 or auto", value);
+    options_.compression = *compression;
+    return std::nullopt;
+  }
+
+  // The glyph set's C text names its scheme beside the bitmaps; its bytes have no field
+  // for one.
+  std::optional<std::string> WhyNotCompressed() const {
+    const bool compressed = options_.compression != compress::Compression::kNone;
+    if (options_.output == FontOutput::kBinary && compressed) {
+      return std::string(
+          "--compress stores the C text's bitmaps: the glyph set's bytes "
+          "(--binary) have no field for a scheme");
+    }
+    if (options_.rowIndex && !compressed) return std::string("--row-index needs --compress");
     return std::nullopt;
   }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "compress/Scheme.h"
 #include "font/RenderGlyphs.h"
 #include "formats/Encoding.h"
 #include "formats/FormatText.h"
@@ -42,6 +43,10 @@ struct FontOptions {
   std::string declare;  // --declare NAME
   std::string header;   // --header NAME
   formats::TextStyle style;
+  // --compress: the glyph set's bitmaps stored by a scheme that a decoder of the firmware
+  // reads; --row-index: each glyph's bitmap its own row, decoded alone.
+  compress::Compression compression = compress::Compression::kNone;
+  bool rowIndex = false;
 
   bool charsGiven = false;  // --chars or --range
 

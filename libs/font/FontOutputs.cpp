@@ -64,7 +64,8 @@ std::variant<std::string, FontError> WriteFontOutput(const GlyphSet& set,
       break;
   }
   // --declare as --header: a text that compiles on its own and when included twice.
-  return GlyphSetText(set, options.encoding, name, true, options.style);
+  return GlyphSetText(set, options.encoding, name, true, options.style,
+                      {options.compression, options.rowIndex});
 }
 
 }  // namespace font

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/CodePoint.h"
+#include "compress/Definitions.h"
 #include "formats/Encode.h"
 
 namespace font {
@@ -79,25 +80,60 @@ std::string Hex(std::uint32_t value, int digits) {
 }
 
 // The bitmaps' values; an array needs one at least, so a set without ink gets a 0.
-std::string BitmapArray(std::string_view name, const PackedGlyphs& packed,
+std::string BitmapArray(std::string_view name, std::span<const std::uint8_t> bytes,
                         const formats::TextStyle& style) {
-  const std::size_t count = std::max<std::size_t>(packed.bytes.size(), 1);
+  const std::size_t count = std::max<std::size_t>(bytes.size(), 1);
   std::string text = "static const uint8_t ";
   text.append(name).append("_bitmaps[").append(std::to_string(count)).append("] = {");
   text.append(style.lineEnd);
   formats::ValueLines values(1, style, formats::kDeclaredIndent);
   const std::vector<std::uint8_t> none{0};
-  values.Append(packed.bytes.empty() ? none : packed.bytes, text);
+  values.Append(bytes.empty() ? std::span<const std::uint8_t>(none) : bytes, text);
   values.Finish(text);
   return text.append("};").append(style.lineEnd);
 }
 
-std::string GlyphTable(std::string_view name, const GlyphSet& set, const PackedGlyphs& packed,
-                       std::string_view end) {
+// Above compressed bitmaps: the comment that names the scheme and its bytes, and the
+// macros a decoder's call takes. A glyph's row needs no index of its own: the glyph
+// table's offsets are it.
+std::string StorageLines(std::string_view name, const compress::Compressed& compressed,
+                         std::string_view end) {
+  const std::string bitmaps = std::string(name) + "_bitmaps";
+  std::string text = "/* ";
+  text.append(compress::CompressedFacts(compressed.scheme, compressed.bytes.size(),
+                                        compressed.decodedSize));
+  text.append(" */").append(end);
+  for (compress::Definition& definition : compress::Definitions(compressed, bitmaps)) {
+    if (definition.name.ends_with("_ROW_COUNT")) {
+      definition.comment = "a glyph a row: each glyph's offset is where its codes begin";
+    }
+    text.append("#define ").append(definition.name).append(" ").append(definition.value);
+    text.append(" /* ").append(definition.comment).append(" */").append(end);
+  }
+  return text;
+}
+
+// What a glyph's offset is of: its bitmap, the bitmaps once decoded, or its codes.
+enum class Offsets { kBitmaps, kDecoded, kCodes };
+
+std::string GlyphTable(std::string_view name, const GlyphSet& set,
+                       std::span<const std::uint32_t> offsets, Offsets of, std::string_view end) {
   std::string text = "struct ";
   text.append(name).append("_glyph {").append(end);
   text.append("  uint32_t code_point;").append(end);
-  text.append("  uint32_t offset; /* of its bitmap in ").append(name).append("_bitmaps */");
+  switch (of) {
+    case Offsets::kBitmaps:
+      text.append("  uint32_t offset; /* of its bitmap in ").append(name).append("_bitmaps */");
+      break;
+    case Offsets::kDecoded:
+      text.append("  uint32_t offset; /* of its bitmap in ").append(name);
+      text.append("_bitmaps once decoded */");
+      break;
+    case Offsets::kCodes:
+      text.append("  uint32_t offset; /* of its codes in ").append(name);
+      text.append("_bitmaps, which end where the next glyph's begin */");
+      break;
+  }
   text.append(end);
   text.append("  uint16_t width;").append(end);
   text.append("  uint16_t height;").append(end);
@@ -112,7 +148,7 @@ std::string GlyphTable(std::string_view name, const GlyphSet& set, const PackedG
   for (std::size_t i = 0; i < set.glyphs.size(); ++i) {
     const Glyph& g = set.glyphs[i];
     text.append("  {").append(Hex(g.codePoint, g.codePoint > 0xFFFF ? 6 : 4)).append(", ");
-    text.append(std::to_string(packed.offsets[i])).append(", ").append(std::to_string(g.width));
+    text.append(std::to_string(offsets[i])).append(", ").append(std::to_string(g.width));
     text.append(", ").append(std::to_string(g.height)).append(", ");
     text.append(std::to_string(g.xOffset)).append(", ").append(std::to_string(g.yOffset));
     text.append(", ").append(std::to_string(g.advance)).append("}, /* ");
@@ -185,6 +221,29 @@ PackedGlyphs PackGlyphs(const GlyphSet& set, const formats::Encoding& encoding) 
   return packed;
 }
 
+compress::Compressed CompressedBitmaps(const GlyphSet& set, const PackedGlyphs& packed,
+                                       const BitmapStorage& storage) {
+  std::vector<std::size_t> rows;
+  if (storage.rowIndex) {
+    for (std::size_t i = 0; i < set.glyphs.size(); ++i) {
+      const std::size_t next =
+          i + 1 < set.glyphs.size() ? packed.offsets[i + 1] : packed.bytes.size();
+      rows.push_back(next - packed.offsets[i]);
+    }
+  }
+  const compress::UnitSize unit = compress::UnitSize::kOne;
+  if (storage.compression != compress::Compression::kAuto) {
+    return compress::Compress(storage.compression, packed.bytes, unit, rows);
+  }
+  compress::Compressed smallest =
+      compress::Compress(compress::kSchemes[0], packed.bytes, unit, rows);
+  for (const compress::Scheme scheme : std::span(compress::kSchemes).subspan(1)) {
+    compress::Compressed candidate = compress::Compress(scheme, packed.bytes, unit, rows);
+    if (candidate.bytes.size() < smallest.bytes.size()) smallest = std::move(candidate);
+  }
+  return smallest;
+}
+
 std::string FontComment(const GlyphSet& set, std::string_view bitmaps, std::string_view lineEnd) {
   std::string text = "/*";
   text.append(lineEnd);
@@ -202,7 +261,8 @@ std::string FontComment(const GlyphSet& set, std::string_view bitmaps, std::stri
 }
 
 std::string GlyphSetText(const GlyphSet& set, const formats::Encoding& encoding,
-                         std::string_view name, bool header, const formats::TextStyle& style) {
+                         std::string_view name, bool header, const formats::TextStyle& style,
+                         const BitmapStorage& storage) {
   const std::string_view end = style.lineEnd;
   const PackedGlyphs packed = PackGlyphs(set, encoding);
   std::string text = FontComment(set, BitmapLayoutText(encoding), end);
@@ -218,9 +278,19 @@ std::string GlyphSetText(const GlyphSet& set, const formats::Encoding& encoding,
   text += Define(name, "_BITS_PER_PIXEL", set.bits, end);
   text += Define(name, "_GLYPH_COUNT", static_cast<long long>(set.glyphs.size()), end);
   text.append(end);
-  text += BitmapArray(name, packed, style);
-  text.append(end);
-  text += GlyphTable(name, set, packed, end);
+  if (storage.compression == compress::Compression::kNone) {
+    text += BitmapArray(name, packed.bytes, style);
+    text.append(end);
+    text += GlyphTable(name, set, packed.offsets, Offsets::kBitmaps, end);
+  } else {
+    const compress::Compressed compressed = CompressedBitmaps(set, packed, storage);
+    text += StorageLines(name, compressed, end);
+    text += BitmapArray(name, compressed.bytes, style);
+    text.append(end);
+    const bool codes = !compressed.rowIndex.empty();
+    text += GlyphTable(name, set, codes ? compressed.rowIndex : packed.offsets,
+                       codes ? Offsets::kCodes : Offsets::kDecoded, end);
+  }
   if (!set.kerning.empty()) {
     text.append(end);
     text += KerningTable(name, set, end);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compress/Compress.h"
 #include "font/GlyphSet.h"
 #include "formats/Encoding.h"
 #include "formats/FormatText.h"
@@ -29,12 +30,29 @@ std::string FontComment(const GlyphSet& set, std::string_view bitmaps, std::stri
 // How encoding lays a glyph set's bitmaps out, for FontComment.
 std::string BitmapLayoutText(const formats::Encoding& encoding);
 
+// How the bitmaps are stored: as they are, or compressed (--compress), then with each
+// glyph's bitmap a row of its own (--row-index).
+struct BitmapStorage {
+  compress::Compression compression = compress::Compression::kNone;
+  bool rowIndex = false;
+};
+
+// The bitmaps as storage stores them: whole, or a glyph a row. auto takes the scheme of
+// the fewest bytes, of equal ones the simplest; the index costs nothing here, as it is
+// the glyph table's offsets, which the set holds either way.
+compress::Compressed CompressedBitmaps(const GlyphSet& set, const PackedGlyphs& packed,
+                                       const BitmapStorage& storage);
+
 // C text that compiles as C99 and C++17: <stdint.h>, NAME_ASCENT, NAME_DESCENT,
 // NAME_LINE_HEIGHT, NAME_BITS_PER_PIXEL and NAME_GLYPH_COUNT, the array NAME_bitmaps,
 // struct NAME_glyph and the table NAME_glyphs, the kerning pairs when there are any,
 // and NAME_find, a binary search of the table. With header, inside an include guard.
+// Compressed, NAME_bitmaps holds what the scheme stores, NAME_bitmaps_COMPRESSION and the
+// others stand above it (docs/fonts.md), and with a row index each glyph's offset is where
+// its codes begin.
 std::string GlyphSetText(const GlyphSet& set, const formats::Encoding& encoding,
-                         std::string_view name, bool header, const formats::TextStyle& style);
+                         std::string_view name, bool header, const formats::TextStyle& style,
+                         const BitmapStorage& storage = {});
 
 // The same as bytes, little-endian (docs/fonts.md): a 28-byte head, the glyph table, the
 // kerning pairs, the bitmaps.

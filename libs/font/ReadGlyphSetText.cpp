@@ -8,6 +8,7 @@
 #include "FontComment.h"
 #include "FontTexts.h"
 #include "GlyphTable.h"
+#include "compress/Decompress.h"
 #include "font/FontOptions.h"
 #include "font/ReadGlyphSet.h"
 #include "formats/Encode.h"
@@ -171,6 +172,114 @@ std::optional<FontOutputError> CheckRows(const Declaration& table, std::int64_t 
   return std::nullopt;
 }
 
+GlyphFields FieldsOf(const Declaration& table, std::int64_t glyph) {
+  const auto at = static_cast<std::size_t>(glyph * kGlyphRow);
+  const auto& v = table.values;
+  return {v[at], v[at + 1], v[at + 2], v[at + 3], v[at + 4], v[at + 5], v[at + 6]};
+}
+
+// How the bitmaps are stored, by the macros above them: compressed where
+// NAME_bitmaps_COMPRESSION is defined, and then a glyph a row where NAME_bitmaps_ROW_COUNT is.
+struct Storage {
+  compress::Scheme scheme = compress::Scheme::kNone;
+  std::size_t decodedSize = 0;
+  compress::UnitSize unit = compress::UnitSize::kOne;
+  bool rows = false;
+};
+
+std::variant<std::optional<Storage>, FontOutputError> StorageOf(const CDeclarations& declared,
+                                                                const std::string& bitmaps,
+                                                                std::int64_t glyphs) {
+  auto scheme = DefinedNumber(declared, bitmaps + "_COMPRESSION", 0, 3);
+  if (const auto* error = std::get_if<FontOutputError>(&scheme)) return *error;
+  const std::optional<Defined>& number = std::get<std::optional<Defined>>(scheme);
+  if (!number) return std::optional<Storage>();
+  Storage storage;
+  storage.scheme = static_cast<compress::Scheme>(number->value);
+  // No more than the longest output holds, which is more than any uncompressed one does.
+  auto decoded = NeededNumber(declared, bitmaps + "_DECODED_SIZE", 0,
+                              static_cast<std::int64_t>(kMaxFontOutputBytes));
+  if (const auto* error = std::get_if<FontOutputError>(&decoded)) return *error;
+  storage.decodedSize = static_cast<std::size_t>(std::get<Defined>(decoded).value);
+  if (storage.scheme == compress::Scheme::kRle) {
+    auto unit = NeededNumber(declared, bitmaps + "_UNIT", 1, 4);
+    if (const auto* error = std::get_if<FontOutputError>(&unit)) return *error;
+    storage.unit = static_cast<compress::UnitSize>(std::get<Defined>(unit).value);
+  }
+  auto rows = DefinedNumber(declared, bitmaps + "_ROW_COUNT", 0, 0xFFFFFFFF);
+  if (const auto* error = std::get_if<FontOutputError>(&rows)) return *error;
+  if (const auto& count = std::get<std::optional<Defined>>(rows)) {
+    if (count->value != glyphs) {
+      return LineError(count->line, bitmaps + "_ROW_COUNT is " + std::to_string(count->value) +
+                                        ", where a glyph a row makes " + std::to_string(glyphs));
+    }
+    storage.rows = true;
+  }
+  return std::optional<Storage>(storage);
+}
+
+std::string NotDecoded(const std::string& name, const Storage& storage) {
+  std::string why = name;
+  why.append("_bitmaps does not decode by ").append(compress::SchemeName(storage.scheme));
+  return why.append(" to its ").append(std::to_string(storage.decodedSize)).append(" bytes");
+}
+
+// A glyph a row: each glyph's offset is where its codes begin in the bitmaps, which end
+// where the next glyph's begin, the last glyph's with the bitmaps. Each is checked as a
+// glyph of the bitmaps once decoded, where it lies after the glyph before it, and then
+// decoded alone, as a firmware decodes it.
+std::optional<FontOutputError> ReadGlyphRows(const Declaration& table, std::int64_t glyphs,
+                                             const Storage& storage,
+                                             const std::vector<std::uint8_t>& codes,
+                                             const std::string& name,
+                                             const formats::Encoding& encoding, GlyphSet& set) {
+  GlyphTable read(static_cast<std::int64_t>(storage.decodedSize), encoding, name + "_bitmaps");
+  std::vector<std::uint32_t> index;
+  std::vector<std::size_t> sizes;
+  std::vector<std::int64_t> codePoints;
+  std::int64_t offset = 0;
+  for (std::int64_t i = 0; i < glyphs; ++i) {
+    GlyphFields fields = FieldsOf(table, i);
+    const int line = table.LineOfItem(static_cast<std::size_t>(i));
+    const std::int64_t start = fields.offset;
+    if (start < (index.empty() ? 0 : std::int64_t{index.back()}) ||
+        start > static_cast<std::int64_t>(codes.size())) {
+      return LineError(line, "the codes of " + CodePointText(fields.codePoint) + " begin at " +
+                                 std::to_string(start) + ", outside " + name +
+                                 "_bitmaps after the glyph before");
+    }
+    fields.offset = offset;
+    if (auto why = read.Add(fields)) return LineError(line, *why);
+    const auto size = static_cast<std::size_t>(formats::PackedSize(
+        static_cast<int>(fields.width), static_cast<int>(fields.height), encoding));
+    index.push_back(static_cast<std::uint32_t>(start));
+    sizes.push_back(size);
+    codePoints.push_back(fields.codePoint);
+    offset += static_cast<std::int64_t>(size);
+  }
+  if (offset != static_cast<std::int64_t>(storage.decodedSize)) {
+    return LineError(table.line, name + "_bitmaps_DECODED_SIZE is " +
+                                     std::to_string(storage.decodedSize) +
+                                     ", where the glyphs take " + std::to_string(offset));
+  }
+  index.push_back(static_cast<std::uint32_t>(codes.size()));
+  std::vector<std::uint8_t> decoded;
+  decoded.reserve(storage.decodedSize);
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (sizes[i] == 0) continue;
+    auto row = compress::DecompressRow(storage.scheme, codes, index, i, sizes[i], storage.unit);
+    if (!row) {
+      std::string why = "the codes of ";
+      why.append(CodePointText(codePoints[i])).append(" do not decode by ");
+      why.append(compress::SchemeName(storage.scheme)).append(" to its ");
+      return LineError(table.LineOfItem(i), why.append(std::to_string(sizes[i])).append(" bytes"));
+    }
+    decoded.insert(decoded.end(), row->begin(), row->end());
+  }
+  set.glyphs = read.Unpacked(decoded);
+  return std::nullopt;
+}
+
 std::optional<FontOutputError> ReadGlyphs(const CDeclarations& declared, const Declaration& table,
                                           const std::string& name,
                                           const formats::Encoding& encoding, GlyphSet& set) {
@@ -187,17 +296,28 @@ std::optional<FontOutputError> ReadGlyphs(const CDeclarations& declared, const D
   if (const auto* error = std::get_if<FontOutputError>(&bytes)) return *error;
   const std::vector<std::uint8_t>& bitmaps = std::get<std::vector<std::uint8_t>>(bytes);
 
-  GlyphTable read(std::ssize(bitmaps), encoding, name + "_bitmaps");
+  auto storage = StorageOf(declared, name + "_bitmaps", glyphs);
+  if (const auto* error = std::get_if<FontOutputError>(&storage)) return *error;
+  const std::optional<Storage>& stored = std::get<std::optional<Storage>>(storage);
+  if (stored && stored->rows) {
+    return ReadGlyphRows(table, glyphs, *stored, bitmaps, name, encoding, set);
+  }
+  std::vector<std::uint8_t> decoded;
+  if (stored) {
+    auto whole = compress::Decompress(stored->scheme, bitmaps, stored->decodedSize, stored->unit);
+    if (!whole) {
+      return LineError(bitmapsArray->line, NotDecoded(name, *stored));
+    }
+    decoded = std::move(*whole);
+  }
+  const std::vector<std::uint8_t>& held = stored ? decoded : bitmaps;
+  GlyphTable read(std::ssize(held), encoding, name + "_bitmaps");
   for (std::int64_t i = 0; i < glyphs; ++i) {
-    const auto at = static_cast<std::size_t>(i * kGlyphRow);
-    const auto& v = table.values;
-    const GlyphFields fields{v[at],     v[at + 1], v[at + 2], v[at + 3],
-                             v[at + 4], v[at + 5], v[at + 6]};
-    if (auto why = read.Add(fields)) {
+    if (auto why = read.Add(FieldsOf(table, i))) {
       return LineError(table.LineOfItem(static_cast<std::size_t>(i)), *why);
     }
   }
-  set.glyphs = read.Unpacked(bitmaps);
+  set.glyphs = read.Unpacked(held);
   return std::nullopt;
 }
 

@@ -83,18 +83,32 @@ std::optional<std::string> WhyNotDeclarable(std::string_view option, std::string
 }
 
 std::vector<std::string> HeaderNames(std::string_view header,
-                                     std::span<const std::string> fileNames) {
+                                     std::span<const std::string> fileNames,
+                                     const MoreNames& more) {
   const std::string name(header);
   std::string guard = name + "_H";
   std::transform(guard.begin(), guard.end(), guard.begin(), [](char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   });
+  std::vector<std::string_view> suffixes{"", "_WIDTH", "_HEIGHT"};
+  suffixes.insert(suffixes.end(), more.suffixes.begin(), more.suffixes.end());
   std::vector<std::string> taken{name, name + "_COUNT", name + "_entry", guard};
+  // Two names clash where any name made of one is a name made of the other.
+  const auto clash = [&](const std::string& candidate, const std::string& other) {
+    for (const std::string_view mine : suffixes) {
+      for (const std::string_view theirs : suffixes) {
+        if (candidate + std::string(mine) == other + std::string(theirs)) return true;
+      }
+    }
+    return false;
+  };
   const auto free = [&](const std::string& candidate) {
-    return std::none_of(taken.begin(), taken.end(), [&](const std::string& t) {
-      return t == candidate || t == candidate + "_WIDTH" || t == candidate + "_HEIGHT" ||
-             candidate == t + "_WIDTH" || candidate == t + "_HEIGHT";
-    });
+    for (const std::string_view suffix : suffixes) {
+      const std::string made = candidate + std::string(suffix);
+      if (std::find(more.taken.begin(), more.taken.end(), made) != more.taken.end()) return false;
+    }
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const std::string& t) { return clash(candidate, t); });
   };
   std::vector<std::string> names;
   for (const std::string& fileName : fileNames) {

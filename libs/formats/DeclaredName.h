@@ -19,11 +19,20 @@ namespace formats {
 // it can.
 std::optional<std::string> WhyNotDeclarable(std::string_view option, std::string_view name);
 
+// What else the arrays of a header take: the endings of more names beside each (those of
+// a compressed array), and names that stand beside the header (a decoder's).
+struct MoreNames {
+  std::span<const std::string_view> suffixes;
+  std::span<const std::string_view> taken;
+};
+
 // The names of a header's arrays, one for each picture file in the order given, each
 // made by HeaderName of the file's name and then told apart: a name that another array
-// or the header already takes (with the _WIDTH and _HEIGHT beside each) gets "_2", "_3",
-// ... Every one can be declared, so that a batch of files never fails for its names.
+// or the header already takes (with the _WIDTH and _HEIGHT beside each, and more's
+// suffixes), or that makes one of more's taken names, gets "_2", "_3", ... Every one can
+// be declared, so that a batch of files never fails for its names.
 std::vector<std::string> HeaderNames(std::string_view header,
-                                     std::span<const std::string> fileNames);
+                                     std::span<const std::string> fileNames,
+                                     const MoreNames& more = {});
 
 }  // namespace formats

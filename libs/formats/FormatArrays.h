@@ -30,4 +30,17 @@ struct ReadArray {
 std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::string_view text,
                                                                        const Encoding& encoding);
 
+// Where each array of a text stands, as ReadFormatArrays finds them before it reads them:
+// its name, its lines and the number of the first of them in the whole text. A text of
+// one array or none is itself. A text longer than kMaxFormatTextBytes is refused.
+struct ArrayText {
+  std::string name;
+  std::string_view text;
+  std::size_t firstLine = 1;
+};
+std::variant<std::vector<ArrayText>, FormatTextError> FormatArrayTexts(std::string_view text);
+
+// A fault of an array's lines from firstLine on, named by its line of the whole text.
+FormatTextError InWholeText(FormatTextError error, std::size_t firstLine);
+
 }  // namespace formats

@@ -150,11 +150,17 @@ std::string PaletteCountLine(std::string_view name, int count, const TextStyle& 
 
 std::string ArrayOpening(std::string_view name, std::int64_t units, const Encoding& encoding,
                          const TextStyle& style, const ArrayPlacement& placement, ArrayForm form) {
+  return ArrayDeclarator(ArrayType(encoding, placement), name, units, style, placement, form);
+}
+
+std::string ArrayDeclarator(std::string_view type, std::string_view name, std::int64_t count,
+                            const TextStyle& style, const ArrayPlacement& placement,
+                            ArrayForm form) {
   std::string text;
   if (form == ArrayForm::kStatic) text.append("static ");
   if (form == ArrayForm::kExtern) text.append("extern ");
-  text.append("const ").append(ArrayType(encoding, placement)).append(" ");
-  text.append(name).append("[").append(std::to_string(units)).append("]");
+  text.append("const ").append(type).append(" ");
+  text.append(name).append("[").append(std::to_string(count)).append("]");
   // Where the array lies is the definition's to say; a declaration of it elsewhere only
   // names it, and compilers warn of some attributes there.
   if (form != ArrayForm::kExtern) {

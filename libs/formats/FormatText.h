@@ -91,6 +91,12 @@ std::string ArrayOpening(std::string_view arrayName, std::int64_t units, const E
                          ArrayForm form = ArrayForm::kStatic);
 // "#define NAME_PALETTE_COUNT n": the entries of an index format's palette, NAME_palette.
 std::string PaletteCountLine(std::string_view name, int count, const TextStyle& style);
+// The line that declares an array of count values of type: "static const TYPE NAME[count]",
+// the placement's attribute, section and alignment after it where the array is defined,
+// then " = {", or ";" for an extern declaration, and the line's end.
+std::string ArrayDeclarator(std::string_view type, std::string_view name, std::int64_t count,
+                            const TextStyle& style, const ArrayPlacement& placement,
+                            ArrayForm form);
 // The C type of a declared array's values, and the bytes a value takes: the format's own
 // unit, or with --array-type u8 one byte.
 std::string_view ArrayType(const Encoding& encoding, const ArrayPlacement& placement);
@@ -153,9 +159,9 @@ struct FormatTextError {
 inline constexpr std::size_t kMaxFormatTextBytes = std::size_t{16} << 20;
 std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
                                                         const Encoding& encoding);
-// The same with values of unitBytes bytes (1, 2 or 4), as an array's declared type gives
-// them: the palette beside an index format's values, an array of --array-type u8.
-std::variant<ReadBytes, FormatTextError> ReadFormatTextInUnits(std::string_view text,
-                                                               std::size_t unitBytes);
+// The same for values of unitBytes bytes each, whatever the format: a compressed array's
+// bytes, its row index's entries.
+std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
+                                                        std::size_t unitBytes);
 
 }  // namespace formats

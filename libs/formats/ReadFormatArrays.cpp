@@ -39,30 +39,9 @@ bool DeclaresNoValues(std::string_view words) {
   return false;
 }
 
-// The bytes of a value of the type the words before an array's name declare, one of the
-// formats' C types; 0 for another type, whose values the encoding's unit reads.
-std::size_t DeclaredUnitBytes(std::string_view words) {
-  while (!words.empty()) {
-    while (!words.empty() && IsBlank(words.front())) words.remove_prefix(1);
-    std::size_t length = 0;
-    while (length < words.size() && !IsBlank(words[length])) ++length;
-    const std::string_view word = words.substr(0, length);
-    for (const PixelFormatFacts& facts : AllPixelFormats()) {
-      if (word == facts.cType) return static_cast<std::size_t>(facts.unitBytes);
-    }
-    words.remove_prefix(length);
-  }
-  return 0;
-}
-
-struct DeclaredArray {
-  std::string_view name;
-  std::size_t unitBytes = 0;  // of its declared type; 0 the encoding's
-};
-
-// The array an array's first line declares, once its comments are gone: "logo" of
+// The name an array's first line declares, once its comments are gone: "logo" of
 // "static const uint8_t logo[1024] = {"; none for any other line.
-std::optional<DeclaredArray> ArrayNamed(std::string_view line) {
+std::optional<std::string_view> ArrayNamed(std::string_view line) {
   line = Trimmed(line);
   const std::size_t bracket = line.find('[');
   const std::size_t equals = line.rfind('=');
@@ -78,8 +57,7 @@ std::optional<DeclaredArray> ArrayNamed(std::string_view line) {
       !IsBlank(declared[nameStart - 1]) || DeclaresNoValues(declared.substr(0, nameStart))) {
     return std::nullopt;
   }
-  return DeclaredArray{declared.substr(nameStart),
-                       DeclaredUnitBytes(declared.substr(0, nameStart))};
+  return declared.substr(nameStart);
 }
 
 // A directive (#define NAME_WIDTH w) or a line with nothing to read: such lines right
@@ -94,7 +72,6 @@ struct ArrayStart {
   std::size_t offset = 0;
   std::size_t line = 1;
   std::string name;
-  std::size_t unitBytes = 0;
 };
 
 struct Scan {
@@ -113,11 +90,10 @@ Scan ScanArrays(std::string_view text) {
     const std::string_view raw = text.substr(offset, end - offset);
     const bool inComment = comments.InComment();
     const std::string line = comments.Strip(raw);
-    const auto declared = ArrayNamed(line);
-    if (declared) {
+    const auto name = ArrayNamed(line);
+    if (name) {
       ArrayStart start = above.value_or(ArrayStart{offset, number, {}});
-      start.name = declared->name;
-      start.unitBytes = declared->unitBytes;
+      start.name = *name;
       scan.arrays.push_back(std::move(start));
       above.reset();
     } else if (!inComment && GoesWithTheNextArray(line)) {
@@ -138,7 +114,8 @@ Scan ScanArrays(std::string_view text) {
   return scan;
 }
 
-// A fault of the lines from firstLine on, named by its line of the whole text.
+}  // namespace
+
 FormatTextError InWholeText(FormatTextError error, std::size_t firstLine) {
   constexpr std::string_view kLine = "line ";
   if (!error.text.starts_with(kLine)) return error;
@@ -154,31 +131,21 @@ FormatTextError InWholeText(FormatTextError error, std::size_t firstLine) {
   return FormatTextError{text};
 }
 
-}  // namespace
-
-std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::string_view text,
-                                                                       const Encoding& encoding) {
+std::variant<std::vector<ArrayText>, FormatTextError> FormatArrayTexts(std::string_view text) {
   // The reader's own refusal, before a line is looked at.
-  if (text.size() > kMaxFormatTextBytes)
-    return std::get<FormatTextError>(ReadFormatText(text, encoding));
+  if (text.size() > kMaxFormatTextBytes) {
+    return std::get<FormatTextError>(ReadFormatText(text, std::size_t{1}));
+  }
   const Scan scan = ScanArrays(text);
   if (scan.arrays.empty() && scan.externLine > 0) {
     return FormatTextError{"line " + std::to_string(scan.externLine) +
                            ": the array is declared extern, and its values stand in the file "
                            "that defines it"};
   }
-  // Each array's values are units of its declared type, else of the format.
-  const auto unitOf = [&](const ArrayStart& start) {
-    return start.unitBytes > 0 ? start.unitBytes
-                               : static_cast<std::size_t>(FactsOf(encoding.format).unitBytes);
-  };
-  std::vector<ReadArray> arrays;
+  std::vector<ArrayText> arrays;
   if (scan.arrays.size() < 2) {
-    auto read = scan.arrays.empty() ? ReadFormatText(text, encoding)
-                                    : ReadFormatTextInUnits(text, unitOf(scan.arrays.front()));
-    if (auto* error = std::get_if<FormatTextError>(&read)) return std::move(*error);
     std::string name = scan.arrays.empty() ? std::string() : scan.arrays.front().name;
-    arrays.push_back({std::move(name), std::move(std::get<ReadBytes>(read))});
+    arrays.push_back({std::move(name), text, 1});
     return arrays;
   }
   for (std::size_t i = 0; i < scan.arrays.size(); ++i) {
@@ -186,11 +153,22 @@ std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::stri
     const std::size_t begin = i == 0 ? 0 : scan.arrays[i].offset;
     const std::size_t firstLine = i == 0 ? 1 : scan.arrays[i].line;
     const std::size_t end = i + 1 < scan.arrays.size() ? scan.arrays[i + 1].offset : text.size();
-    auto read = ReadFormatTextInUnits(text.substr(begin, end - begin), unitOf(scan.arrays[i]));
+    arrays.push_back({scan.arrays[i].name, text.substr(begin, end - begin), firstLine});
+  }
+  return arrays;
+}
+
+std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::string_view text,
+                                                                       const Encoding& encoding) {
+  auto found = FormatArrayTexts(text);
+  if (auto* error = std::get_if<FormatTextError>(&found)) return std::move(*error);
+  std::vector<ReadArray> arrays;
+  for (const ArrayText& array : std::get<std::vector<ArrayText>>(found)) {
+    auto read = ReadFormatText(array.text, encoding);
     if (auto* error = std::get_if<FormatTextError>(&read)) {
-      return InWholeText(std::move(*error), firstLine);
+      return InWholeText(std::move(*error), array.firstLine);
     }
-    arrays.push_back({scan.arrays[i].name, std::move(std::get<ReadBytes>(read))});
+    arrays.push_back({array.name, std::move(std::get<ReadBytes>(read))});
   }
   return arrays;
 }

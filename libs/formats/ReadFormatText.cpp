@@ -4,6 +4,7 @@
 
 #include "formats/CommentStripper.h"
 #include "formats/FormatText.h"
+#include "formats/PixelFormat.h"
 
 // Reads the texts of FormatText.h back into bytes, for `show` and `--check`. The text
 // is anyone's, so it is read line by line and bounded before anything is allocated.
@@ -60,6 +61,7 @@ class Reader {
       if (brace != std::string_view::npos) {
         if (!read_.bytes.empty()) return Fail("'{' after values");
         opened_ = true;
+        TakeDeclaredType(rest.substr(0, brace));
         rest.remove_prefix(brace + 1);
       }
     }
@@ -106,6 +108,17 @@ class Reader {
     return true;
   }
 
+  // A declaration says what its values are: with --array-type u8 a uint8_t array holds
+  // the bytes of any format's memory, so its type decides over the format's unit.
+  void TakeDeclaredType(std::string_view declarator) {
+    std::string_view words = declarator;
+    for (std::string_view word = NextWord(words); !word.empty(); word = NextWord(words)) {
+      for (const PixelFormatFacts& facts : AllPixelFormats()) {
+        if (word == facts.cType) unitBytes_ = static_cast<std::size_t>(facts.unitBytes);
+      }
+    }
+  }
+
   static bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
   }
@@ -150,11 +163,11 @@ class Reader {
 
 std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
                                                         const Encoding& encoding) {
-  return ReadFormatTextInUnits(text, static_cast<std::size_t>(FactsOf(encoding.format).unitBytes));
+  return ReadFormatText(text, static_cast<std::size_t>(FactsOf(encoding.format).unitBytes));
 }
 
-std::variant<ReadBytes, FormatTextError> ReadFormatTextInUnits(std::string_view text,
-                                                               std::size_t unitBytes) {
+std::variant<ReadBytes, FormatTextError> ReadFormatText(std::string_view text,
+                                                        std::size_t unitBytes) {
   if (text.size() > kMaxFormatTextBytes) {
     return FormatTextError{"the text is longer than " + std::to_string(kMaxFormatTextBytes) +
                            " bytes"};

@@ -112,6 +112,16 @@ struct FaultText {
         "colour in that order, and ";
     return text.append(fault.palette).append(" holds ").append(std::to_string(fault.colours));
   }
+  std::string operator()(const convert_options::ArrayNotCompressed& fault) const {
+    return PastBudget("--compress holds the whole array", fault.width, fault.height,
+                      fault.mostPixels) +
+           ": use a smaller --size, or leave out --compress";
+  }
+  std::string operator()(const convert_options::NameOfDecoder& fault) const {
+    std::string text = fault.option;
+    text.append(" cannot take '").append(fault.name).append("' with --compress: ");
+    return text.append(fault.taken).append(" is a name of the decoders' headers");
+  }
   std::string operator()(const convert_options::PictureNotTurned& fault) const {
     return PastBudget("--rotate and --flip hold the whole picture twice", fault.width, fault.height,
                       fault.mostPixels) +
@@ -300,6 +310,13 @@ Where WhereApplies(const Applies& applies) {
                                SettingsText(SettingsMeeting(applies, Dimension::kOutput)));
   } else if (!applies.outputs.Holds(Output::kBinary) && !declared) {
     where.conditions.emplace_back("not with --binary");
+  }
+  if (!applies.storages.Holds(Storage::kPlain)) {
+    where.conditions.push_back("with " +
+                               SettingsText(SettingsMeeting(applies, Dimension::kStorage)));
+  }
+  if (!applies.animations.Holds(Animation::kFrames)) {
+    where.conditions.emplace_back("not with --frames");
   }
   return where;
 }

@@ -2,7 +2,12 @@
 // index and its entries' width, the facts a C text declares, and its refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -153,6 +158,37 @@ TEST(Definitions, NameWhatTheDecoderCallNeeds) {
             (std::vector<std::string>{"logo_COMPRESSION 0 /* none: the bytes as they are */",
                                       "logo_DECODED_SIZE 24 /* bytes once decoded */"}));
   EXPECT_EQ(RowIndexName("logo"), "logo_rows");
+}
+
+// Every identifier of the decoders' headers that names them, as the files ship.
+std::set<std::string> NamesInDecoderHeaders() {
+  std::set<std::string> names;
+  const std::regex identifier(R"(\b[A-Za-z_][A-Za-z0-9_]*\b)");
+  for (const char* header :
+       {"displaytools_rle.h", "displaytools_packbits.h", "displaytools_lz4.h"}) {
+    std::ifstream in(std::string(DISPLAYTOOLS_DECODERS_DIR "/") + header);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_FALSE(text.empty()) << header;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), identifier);
+         at != std::sregex_iterator(); ++at) {
+      const std::string name = at->str();
+      // A file's name in a comment ("displaytools_rle.h") is no declaration.
+      const auto after = static_cast<std::size_t>(at->position() + at->length());
+      if (after < text.size() && text[after] == '.') continue;
+      std::string lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (lower.starts_with("displaytools_")) names.insert(name);
+    }
+  }
+  return names;
+}
+
+TEST(Definitions, KnowEveryNameTheDecodersHeadersTake) {
+  const auto listed = DecoderNames();
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), NamesInDecoderHeaders());
+  EXPECT_TRUE(IsDecoderName("DISPLAYTOOLS_RLE_H"));
+  EXPECT_FALSE(IsDecoderName("displaytools_rle_decode_2"));
 }
 
 TEST(Decompress, RefusesARowTheIndexDoesNotHold) {

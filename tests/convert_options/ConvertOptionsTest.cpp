@@ -100,7 +100,7 @@ TEST(ReadConvertOptions, ScalesIntoTheSizeOfTheOptionsOrOfAPreset) {
                                        "--anchor", "center", "--filter", "nearest"});
   EXPECT_EQ(xbm.output, Output::kXbm);
   EXPECT_EQ(xbm.scale.resize, Resize::kStretch);
-  ReadWell({"--anchor", "bottom", "--resize", "none"});
+  ReadWell({"--size", "8x8", "--anchor", "bottom", "--resize", "none"});
   // A fixed text starts afresh: what stood before it is gone.
   const ConvertOptions reset =
       ReadWell({"--size", "8x8", "--resize", "fit", "--anchor", "top", "--preset", "maskcraft"});
@@ -252,6 +252,18 @@ TEST(ReadConvertOptions, RefusesAnOptionWhereItDoesNotApplyNamingBoth) {
        "--header does not apply to --preset xbm, whose text is fixed"},
       {{"--resize", "fit"}, "--resize fit needs --size"},
       {{"--size", "8x8", "--preset", "xbm", "--resize", "fill"}, "--resize fill needs --size"},
+      {{"--anchor", "center"}, "--anchor center needs --size"},
+      // A scheme compresses one array of a format's own values.
+      {{"--format", "index4", "--palette", "acep7", "--binary", "--compress", "rle"},
+       "--compress rle does not apply to --format index4"},
+      {{"--format", "rgb565", "--declare", "p", "--mask", "--compress", "lz4"},
+       "--compress lz4 does not apply to --mask"},
+      {{"--format", "rgb565a8", "--compress", "packbits"},
+       "--compress packbits does not apply to --format rgb565a8"},
+      {{"--preset", "epd-bwr", "--compress", "auto"},
+       "--compress auto does not apply to --format index2"},
+      {{"--size", "8x8", "--preset", "xbm", "--anchor", "bottom-right"},
+       "--anchor bottom-right needs --size"},
       {{"--filter", "nearest"}, "--filter does not apply to --resize none"},
       {{"--size", "8x8", "--filter", "box", "--resize", "none"},
        "--filter does not apply to --resize none"},

@@ -84,6 +84,31 @@ TEST(ConvertRoundTripThroughShow, DeclaredPlainAndRawComeBackForEachLayout) {
   }
 }
 
+// --array-type u8 writes a unit's bytes as values of their own: a declaration's uint8_t
+// tells show so, and plain C text, which declares nothing, takes the option again.
+TEST(ConvertRoundTripThroughShow, ByteArraysOfWideUnitsComeBack) {
+  TempFolder folder;
+  const QImage picture = Pattern(13, 11);
+  const std::string source = Save(folder, "source.png", picture);
+  const QStringList encoding{"--format", "rgb565", "--byte-order", "big"};
+  for (const auto& [convertMore, showMore] :
+       {std::pair{QStringList{"--declare", "p"}, QStringList{}},
+        std::pair{QStringList{"--header", "p"}, QStringList{}},
+        std::pair{QStringList{}, QStringList{"--size", "13x11", "--array-type", "u8"}}}) {
+    SCOPED_TRACE(convertMore.join(' ').toStdString());
+    const ProgramRun convert = RunDisplaytools(
+        QStringList{"convert", Q(source), "-o", Q(folder / "text"), "--array-type", "u8"} +
+        encoding + convertMore);
+    ASSERT_EQ(convert.exitCode, 0) << convert.err;
+    const ProgramRun show =
+        RunDisplaytools(QStringList{"show", Q(folder / "text"), "-o", Q(folder / "shown.png")} +
+                        encoding + showMore);
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    ExpectAtPrecision(QImage(Q(folder / "shown.png")).convertToFormat(QImage::Format_RGB32),
+                      picture, Precision{0, 5, 6, 5});
+  }
+}
+
 // Inverting is undone by show: the picture comes back as without it.
 TEST(ConvertRoundTripInverted, MonoAndGreyComeBackAsWithoutInverting) {
   TempFolder folder;

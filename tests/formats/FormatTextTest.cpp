@@ -160,6 +160,25 @@ TEST(HeaderNames, NumbersEveryNameAlreadyTaken) {
                                       "wifi_WIDTH_2", "a_b_2_2", "icons_COUNT_2"}));
 }
 
+// A compressed header's arrays are told apart by the names each adds too, and from the
+// names that stand beside the header (a decoder's).
+TEST(HeaderNames, NumbersNamesThatMoreNamesTake) {
+  const std::vector<std::string_view> suffixes{"_COMPRESSION", "_DECODED_SIZE", "_UNIT",
+                                               "_ROW_COUNT", "_rows"};
+  const std::vector<std::string_view> taken{"displaytools_rle_decode"};
+  const std::vector<std::string> files{"logo.png",
+                                       "logo_rows.png",
+                                       "logo_UNIT.png",
+                                       "displaytools_rle_decode.png",
+                                       "icons_ROW_COUNT.png",
+                                       "wifi_WIDTH.png",
+                                       "wifi.png"};
+  EXPECT_EQ(
+      HeaderNames("icons", files, {suffixes, taken}),
+      (std::vector<std::string>{"logo", "logo_rows_2", "logo_UNIT_2", "displaytools_rle_decode_2",
+                                "icons_ROW_COUNT_2", "wifi_WIDTH", "wifi_2"}));
+}
+
 // Every text the writers give reads back to its bytes and size.
 TEST(ReadFormatText, ReadsEveryWrittenTextBack) {
   const Encoding rgb565 = Of(PixelFormat::kRgb565);

@@ -129,9 +129,10 @@ const convertControls = {
   '--values-per-line': 'values-per-line', '--declare': 'declare', '--resize': 'resize',
   '--anchor': 'anchor', '--filter': 'filter', '--frames': 'frames', '--palette': 'palette',
   '--palette-format': 'palette-format', '--invert-plane': 'invert-plane', '--alpha': 'alpha',
+  '--compress': 'compress',
 };
 const convertFlags = {'--invert': 'invert', '--crlf': 'crlf', '--planes': 'planes',
-  '--mask': 'mask'};
+  '--mask': 'mask', '--row-index': 'row-index'};
 // The palettes the page names; any other --palette is the file chosen beside them.
 const namedPalettes = ['auto', 'bw', 'bwr', 'bwy', 'acep7'];
 
@@ -460,6 +461,16 @@ const convertCases = [
   ['--format', 'rgb565a8', '--byte-order', 'big'],
   ['--format', 'rgb565', '--declare', 'icon', '--mask'],
   ['--format', 'index4', '--palette', 'acep7', '--declare', 'icon', '--mask'],
+  // Each scheme, with and without a row index (which a declaration takes).
+  ['--compress', 'rle'],
+  ['--format', 'rgb565', '--declare', 'icon', '--compress', 'rle', '--row-index'],
+  ['--format', 'grey4', '--layout', 'pages', '--binary', '--compress', 'packbits'],
+  ['--layout', 'columns', '--declare', 'icon', '--compress', 'packbits', '--row-index'],
+  ['--format', 'rgb888', '--byte-order', 'big', '--declare', 'px', '--compress', 'lz4'],
+  ['--format', 'rgb565', '--size', '40x30', '--declare', 'px', '--compress', 'lz4',
+    '--row-index'],
+  ['--format', 'grey8', '--compress', 'auto'],
+  ['--format', 'rgb332', '--declare', 'px', '--compress', 'auto', '--row-index'],
 ];
 
 test('"Any display" gives displaytools convert\'s bytes for every option set on several pictures',
@@ -642,9 +653,9 @@ test('"Any display" enables a control where the command line takes its option', 
   const own = {
     '--channel-order': 'bgr', '--bit-order': 'lsb', '--byte-order': 'big', '--background': '102030',
     '--set': 'nonwhite', '--threshold': '90', '--invert': null, '--dither': 'ordered',
-    '--values-per-line': '3', '--crlf': null, '--declare': 'name', '--anchor': 'center',
+    '--values-per-line': '3', '--crlf': null, '--declare': 'name', '--anchor': 'top-left',
     '--filter': 'nearest', '--frames': '1', '--palette': 'bwr', '--palette-format': 'rgb888',
-    '--alpha': 'keep', '--mask': null,
+    '--alpha': 'keep', '--mask': null, '--compress': 'rle', '--row-index': null,
   };
   const states = [[], ['--format', 'rgb565'], ['--format', 'a4', '--layout', 'pages'],
     ['--format', 'grey2', '--binary'], ['--preset', 'xbm'], ['--size', '40x30', '--resize', 'fill'],
@@ -794,9 +805,9 @@ const fontControls = {
   '--dpi': 'dpi', '--chars': 'chars', '--range': 'range', '--missing': 'missing',
   '--preset': 'preset', '--format': 'format', '--box': 'box', '--layout': 'layout',
   '--bit-order': 'bit-order', '--hinting': 'hinting', '--values-per-line': 'values-per-line',
-  '--face': 'face',
+  '--face': 'face', '--compress': 'compress',
 };
-const fontFlags = {'--kerning': 'kerning', '--crlf': 'crlf'};
+const fontFlags = {'--kerning': 'kerning', '--crlf': 'crlf', '--row-index': 'row-index'};
 
 // Makes the choices of a command line in the Fonts part's controls, as a user would,
 // from every control's default: each followed by its change event, a text of characters
@@ -914,6 +925,18 @@ const fontCases = [
     'pages', '--hinting', 'light']],
   ['DejaVuSans.ttf', ['--size', '13', '--chars', 'Aé€一', '--missing', 'skip', '--mono',
     'threshold:100', '--hinting', 'none']],
+  // Each scheme over the bitmaps, whole and a glyph at a time.
+  ['hand.bdf', ['--missing', 'skip', '--compress', 'rle']],
+  ['hand.bdf', ['--missing', 'skip', '--compress', 'rle', '--row-index']],
+  ['hand.otb', ['--chars', 'AWj', '--format', 'grey2', '--compress', 'packbits', '--crlf']],
+  ['hand.otb', ['--chars', 'AWj', '--declare', 'hand', '--compress', 'packbits', '--row-index']],
+  ['DejaVuSans.ttf', ['--size', '16', '--format', 'grey4', '--header', 'dejavu16', '--compress',
+    'lz4']],
+  ['DejaVuSans.ttf', ['--size', '12', '--format', 'grey4', '--compress', 'lz4', '--row-index',
+    '--values-per-line', '12']],
+  ['DejaVuSans.ttf', ['--size', '14', '--layout', 'pages', '--compress', 'auto']],
+  ['DejaVuSans.ttf', ['--size', '14', '--chars', '0123456789', '--compress', 'auto',
+    '--row-index']],
 ];
 
 test('"Fonts" gives displaytools font\'s bytes for every font and option set, reading ' +

@@ -18,6 +18,7 @@
 #include "convert_options/Presets.h"
 #include "font/FontOptions.h"
 #include "formats/PixelFormat.h"
+#include "rgb565/DefaultBackground.h"
 #include "words/CommandLineWords.h"
 #include "words/ConvertOptionWords.h"
 
@@ -67,6 +68,11 @@ COLORREF FromRgb(std::uint32_t rgb) {
                       static_cast<std::uint8_t>(rgb));
 }
 
+double ToRgb(COLORREF color) {
+  return static_cast<double>((std::uint32_t{RedOf(color)} << 16) |
+                             (std::uint32_t{GreenOf(color)} << 8) | BlueOf(color));
+}
+
 val Size(PictureRegion region) {
   val object = val::object();
   object.set("width", static_cast<double>(region.columns));
@@ -74,12 +80,13 @@ val Size(PictureRegion region) {
   return object;
 }
 
-// The sizes of the page's canvases for maskcraft's preview and panelcast's area, so that
-// the script names no size itself.
+// The sizes of the page's canvases for maskcraft's preview and panelcast's area, and the
+// area's default background, so that the script names no size or colour itself.
 val Regions() {
   val object = val::object();
   object.set("preview", Size(MaskPreviewRegion()));
   object.set("area", Size(DisplayRegion()));
+  object.set("background", ToRgb(DefaultBackground()));
   return object;
 }
 

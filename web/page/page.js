@@ -94,6 +94,13 @@ function setUpMasks(module) {
   });
 }
 
+// A colour input that starts at the area's default background, which the module tells.
+function showDefaultBackground(module, input) {
+  const color = `#${module.regions().background.toString(16).padStart(6, '0')}`;
+  input.defaultValue = color;
+  input.value = color;
+}
+
 function setUpRgb565(module) {
   // panelcast's area is the display the module names.
   const display = module.regions().area;
@@ -101,6 +108,7 @@ function setUpRgb565(module) {
   area.width = display.width;
   area.height = display.height;
   const background = byId('rgb565-background');
+  showDefaultBackground(module, background);
   const name = byId('rgb565-name');
   const download = byId('rgb565-download');
   const companion = byId('rgb565-companion');
@@ -195,6 +203,7 @@ function setUpConvert(module) {
   const width = control('width');
   const height = control('height');
   const background = control('background');
+  showDefaultBackground(module, background);
   const output = control('output');
   const area = control('area');
   const text = control('text');
@@ -288,6 +297,8 @@ function setUpConvert(module) {
     typed('--declare'),
     {option: '--binary', elements: [output], read: () => (output.value === 'binary' ? 'on' : ''),
       show: (value) => (output.value = value === 'on' ? 'binary' : 'text')},
+    selected('--compress'),
+    checked('--row-index'),
     typed('--frames'),
     {option: '--palette', elements: [paletteSelect, paletteInput],
       read: () => (paletteSelect.value !== '' ? paletteSelect.value :
@@ -549,6 +560,10 @@ function setUpFonts(module) {
     {option: '--name', controls: [name, nameAs], read: () => name.value, byDefault: '',
       argument: (value) => [value], named: true,
       applies: () => !isBinary() && !(fixed('--declare') && fixed('--header'))},
+    // The glyph set's C text only: its bytes have no field for a scheme.
+    valued('--compress', 'compress', 'none', () => !isBinary() && !fixed('--compress')),
+    flag('--row-index', 'row-index',
+        () => !isBinary() && !fixed('--row-index') && control('compress').value !== 'none'),
     valued('--values-per-line', 'values-per-line', '16',
         () => !isBinary() && !fixed('--values-per-line')),
     flag('--crlf', 'crlf', () => !isBinary()),

@@ -4,7 +4,7 @@
 namespace compress {
 
 void AppendPackBits(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
-  for (const RunCode& code : RunCodes(bytes, 1, true)) {
+  ForEachRunCode(bytes, 1, true, [&](const RunCode& code) {
     const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(code.first);
     if (code.repeats) {
       // 1 - n as a signed byte, 257 - n as an unsigned one.
@@ -14,7 +14,7 @@ void AppendPackBits(std::vector<std::uint8_t>& out, std::span<const std::uint8_t
       out.push_back(static_cast<std::uint8_t>(code.units - 1));
       out.insert(out.end(), first, first + static_cast<std::ptrdiff_t>(code.units));
     }
-  }
+  });
 }
 
 }  // namespace compress

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
-#include <vector>
 
 namespace compress {
 
@@ -23,6 +23,10 @@ struct RunCode {
 // TIFF 6.0's advice for PackBits (a repeat of two between literals merged into them),
 // taken as far as it goes: whatever follows, the merged code is no longer. So the codes
 // never take more than all-literal codes would: a code byte for every 128 units begun.
-std::vector<RunCode> RunCodes(std::span<const std::uint8_t> bytes, std::size_t unit, bool mergeTwo);
+// Each code is handed to put in order once it is complete, so that no list of the codes,
+// nor of the repeats, is held beside the bytes: an array of 64 MB compresses in the memory
+// of its codes alone.
+void ForEachRunCode(std::span<const std::uint8_t> bytes, std::size_t unit, bool mergeTwo,
+                    const std::function<void(const RunCode&)>& put);
 
 }  // namespace compress
