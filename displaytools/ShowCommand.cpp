@@ -7,12 +7,12 @@
 #include <cstdio>
 
 #include "ArraySheet.h"
+#include "ArraysDrawing.h"
 #include "CommandOutput.h"
 #include "EnlargedPicture.h"
 #include "InputFile.h"
 #include "OutputOverInput.h"
 #include "PaletteInput.h"
-#include "PartsDrawing.h"
 #include "PictureFile.h"
 #include "common/Quoted.h"
 #include "compress/Compress.h"
@@ -78,13 +78,13 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     return Failure::Because(textName + " holds 1 frame, counted from 1: there is no frame " +
                             std::to_string(*job_.frame));
   }
-  if (DrawnByParts(options)) {
+  if (DrawnByArrays(options)) {
     if (job_.colours) {
       return Failure::OfUsage(std::string(kColoursTakeMono).append(", and --format ") +
                               std::string(formats::FactsOf(options.encoding.format).name) +
                               " is drawn in its own colours.");
     }
-    auto drawings = PartsDrawings(text, options, textName);
+    auto drawings = ArraysDrawings(text, options, textName);
     if (auto* failure = std::get_if<Failure>(&drawings)) return std::move(*failure);
     auto& sheet = std::get<std::vector<NamedDrawing>>(drawings);
     if (sheet.size() == 1) return std::move(sheet.front().drawing);
@@ -274,7 +274,7 @@ std::optional<Failure> ShowCommand::Run() const {
   if (!IsToolText(job_.format)) most = formats::kMaxFormatTextBytes + 1;
   // Raw bytes are read to one more than the size takes, so that a longer file is told.
   if (job_.format && job_.format->output == convert_options::Output::kBinary) {
-    const auto size = static_cast<std::size_t>(BinaryPartsSize(*job_.format));
+    const auto size = static_cast<std::size_t>(BinaryArraysSize(*job_.format));
     // Compressed, as much as a scheme's worst case takes of them: a code byte for every
     // 128 bytes, or LZ4's one in 255 and its few bytes more.
     most = job_.format->Compresses() ? size + size / 128 + 17 : size + 1;

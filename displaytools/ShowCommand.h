@@ -20,7 +20,7 @@
 // warning line, and the value is drawn. With a format (--format or --preset), the text
 // or bytes of `convert` in that format, each value drawn as the display shows it, every
 // array of a header one below another, named; the several arrays of one picture (an
-// index format's palette, planes, alpha, a mask) as its one picture (PartsDrawing.h). An
+// index format's palette, planes, alpha, a mask) as its one picture (ArraysDrawing.h). An
 // output of `font` (font/ReadGlyphSet.h) draws the --text string laid out by its own
 // numbers (font/DrawText.h), or without one its glyph sheet. The picture is a PNG, BMP or
 // PPM file, as the output's extension says.

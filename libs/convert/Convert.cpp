@@ -14,10 +14,10 @@
 #include "compress/Compress.h"
 #include "compress/Definitions.h"
 #include "compressed_text/CompressedText.h"
-#include "convert/AreaParts.h"
-#include "convert/PartValues.h"
-#include "convert/ShownParts.h"
-#include "convert_options/Parts.h"
+#include "convert/AreaArrays.h"
+#include "convert/ArrayValues.h"
+#include "convert/ShownArrays.h"
+#include "convert_options/OutputArrays.h"
 #include "decode/DecodePicture.h"
 #include "formats/DeclaredName.h"
 #include "formats/Encode.h"
@@ -117,15 +117,15 @@ std::string JoinedLines(const std::vector<std::string>& lines, std::string_view 
   return text;
 }
 
-using convert_options::Part;
-using convert_options::PartKind;
+using convert_options::ArrayKind;
+using convert_options::OutputArray;
 
-std::size_t UnitBytes(const Part& part, const ConvertOptions& options) {
+std::size_t UnitBytes(const OutputArray& part, const ConvertOptions& options) {
   return formats::ArrayUnitBytes(part.encoding, options.placement);
 }
 
 // One part's values as lines of text, each band's written to sink as it comes.
-bool PutValueLines(const AreaParts& area, const Part& part, const ConvertOptions& options,
+bool PutValueLines(const AreaArrays& area, const OutputArray& part, const ConvertOptions& options,
                    std::size_t unitBytes, std::string_view indent, TextSink& sink) {
   formats::ValueLines lines(unitBytes, options.style, indent);
   std::string text;
@@ -142,8 +142,8 @@ bool PutValueLines(const AreaParts& area, const Part& part, const ConvertOptions
 
 // The plain C text: the first part's values alone, each other part's after a comment line
 // that names it.
-bool PutPlainParts(const AreaParts& area, const ConvertOptions& options, TextSink& sink) {
-  for (const Part& part : area.Parts()) {
+bool PutPlainArrays(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
+  for (const OutputArray& part : area.OutputArrays()) {
     if (!part.comment.empty()) {
       std::string line = "// ";
       line.append(part.comment).append(options.style.lineEnd);
@@ -157,15 +157,15 @@ bool PutPlainParts(const AreaParts& area, const ConvertOptions& options, TextSin
 // A picture's declared arrays: NAME_WIDTH and NAME_HEIGHT, then each part's array (a
 // palette's after its NAME_PALETTE_COUNT), opening, values and closing; extern
 // declarations alone.
-bool PutDeclaration(std::string_view name, const AreaParts& area, const ConvertOptions& options,
+bool PutDeclaration(std::string_view name, const AreaArrays& area, const ConvertOptions& options,
                     TextSink& sink) {
   const bool definition = options.arrays == formats::ArrayForm::kDefinition;
   if (!definition &&
       !sink.Write(formats::SizeLines(name, area.Width(), area.Height(), options.style))) {
     return false;
   }
-  for (const Part& part : area.Parts()) {
-    if (part.kind == PartKind::kPalette && !definition &&
+  for (const OutputArray& part : area.OutputArrays()) {
+    if (part.kind == ArrayKind::kPalette && !definition &&
         !sink.Write(formats::PaletteCountLine(name, area.Colours().Size(), options.style))) {
       return false;
     }
@@ -212,8 +212,8 @@ std::vector<std::size_t> IndexedRows(int width, int height, const formats::Encod
 // The area's packed bytes, held whole, as the options' scheme stores them: compressing
 // takes the whole array, which the memory budget holds (WhyAreaNotHeld).
 // A scheme applies to an output of one array alone (OptionTable.cpp), the area's values.
-compress::Compressed CompressedArea(const AreaParts& area, const ConvertOptions& options) {
-  const Part& values = area.Parts().front();
+compress::Compressed CompressedArea(const AreaArrays& area, const ConvertOptions& options) {
+  const OutputArray& values = area.OutputArrays().front();
   std::vector<std::uint8_t> bytes;
   // Held once at its size: grown by doubling it would take half as much again, and more
   // while each growth copies.
@@ -231,7 +231,7 @@ compress::Compressed CompressedArea(const AreaParts& area, const ConvertOptions&
 }
 
 // The compressed array of area in the output the options name.
-bool PutCompressedArray(const AreaParts& area, const ConvertOptions& options, TextSink& sink) {
+bool PutCompressedArray(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
   const compress::Compressed compressed = CompressedArea(area, options);
   if (options.output == Output::kBinary) {
     return sink.Write(std::string_view(reinterpret_cast<const char*>(compressed.bytes.data()),
@@ -249,11 +249,11 @@ bool PutCompressedArray(const AreaParts& area, const ConvertOptions& options, Te
 
 // The area's parts in the output the options name, other than the two tools' texts: raw
 // bytes one part after another, an XBM file, plain or declared C text.
-bool PutArray(const AreaParts& area, const ConvertOptions& options, TextSink& sink) {
+bool PutArray(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
   if (options.Compresses()) return PutCompressedArray(area, options, sink);
   switch (options.output) {
     case Output::kBinary:
-      for (const Part& part : area.Parts()) {
+      for (const OutputArray& part : area.OutputArrays()) {
         const bool complete = area.PutPacked(part, [&](const std::vector<std::uint8_t>& bytes) {
           return sink.Write(
               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -264,12 +264,12 @@ bool PutArray(const AreaParts& area, const ConvertOptions& options, TextSink& si
     case Output::kXbm: {
       const std::string name = options.declare.empty() ? "picture" : options.declare;
       return sink.Write(formats::XbmOpening(name, area.Width(), area.Height(), options.style)) &&
-             PutValueLines(area, area.Parts().front(), options, 1, formats::kDeclaredIndent,
+             PutValueLines(area, area.OutputArrays().front(), options, 1, formats::kDeclaredIndent,
                            sink) &&
              sink.Write(formats::ArrayClosing(options.style));
     }
     default:
-      if (options.declare.empty()) return PutPlainParts(area, options, sink);
+      if (options.declare.empty()) return PutPlainArrays(area, options, sink);
       return PutGuarded(options.declare, options, sink,
                         [&] { return PutDeclaration(options.declare, area, options, sink); });
   }
@@ -307,7 +307,7 @@ bool PutCompressedHeader(std::span<const NamedPicture> pictures,
       options.header, fileNames, {compress::DefinedSuffixes(), compress::DecoderNames()});
   std::vector<compressed_text::HeaderArray> arrays;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const AreaParts area(*pictures[i].picture, options, BackgroundOf(options, defaultBackground));
+    const AreaArrays area(*pictures[i].picture, options, BackgroundOf(options, defaultBackground));
     const compress::Compressed compressed = CompressedArea(area, options);
     if (!compressed_text::PutCompressedDeclaration(names[i], area.Width(), area.Height(),
                                                    compressed, options.style, options.placement,
@@ -327,7 +327,7 @@ bool PutCompressedHeader(std::span<const NamedPicture> pictures,
 PaintedArea ConvertedArea(const DecodedPicture& picture, const ConvertOptions& options,
                           COLORREF defaultBackground) {
   if (options.output == Output::kMasks) return MasksArea(picture);
-  return AreaParts(picture, options, BackgroundOf(options, defaultBackground)).Composed();
+  return AreaArrays(picture, options, BackgroundOf(options, defaultBackground)).Composed();
 }
 
 PaintedArea ShownArea(const PictureArea& area, const ConvertOptions& options,
@@ -344,9 +344,9 @@ PaintedArea ShownArea(const PictureArea& area, const ConvertOptions& options,
 PaintedArea ShownConversion(const DecodedPicture& picture, const ConvertOptions& options,
                             COLORREF defaultBackground) {
   if (options.output == Output::kMasks) return ShownArea(MasksArea(picture), options);
-  const AreaParts area(picture, options, BackgroundOf(options, defaultBackground));
+  const AreaArrays area(picture, options, BackgroundOf(options, defaultBackground));
   std::vector<formats::Levels> parts;
-  for (const Part& part : area.Parts()) parts.push_back(area.Values(part));
+  for (const OutputArray& part : area.OutputArrays()) parts.push_back(area.Values(part));
   // Where the picture is transparent the display shows what lies under it: the
   // background as show draws it, which no kept alpha lets the options change.
   const auto pixels = ShownPixels(options, parts, area.Colours(), options.background);
@@ -376,7 +376,7 @@ bool WriteConvertedText(const DecodedPicture& picture, const ConvertOptions& opt
   if (options.output == Output::kMasks) {
     return sink.Write(JoinedLines(EncodeRowMasks(picture), options.style.lineEnd));
   }
-  const AreaParts area(picture, options, BackgroundOf(options, defaultBackground));
+  const AreaArrays area(picture, options, BackgroundOf(options, defaultBackground));
   if (options.output == Output::kRgb565Stream) return sink.Write(Rgb565Text(area.Composed()));
   return PutArray(area, options, sink);
 }
@@ -402,7 +402,7 @@ bool WriteConvertedHeader(std::span<const NamedPicture> pictures, const ConvertO
   const std::vector<std::string> names = formats::HeaderNames(options.header, fileNames);
   std::vector<formats::HeaderArray> arrays;
   // The table points at each picture's first array, a plane's where there are planes.
-  const std::string_view first = convert_options::PartsOf(options).front().suffix;
+  const std::string_view first = convert_options::OutputArraysOf(options).front().suffix;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto size =
         WriteConvertedDeclaration(names[i], *pictures[i].picture, options, defaultBackground, sink);
@@ -424,7 +424,7 @@ std::optional<AreaSize> WriteConvertedDeclaration(std::string_view name,
                                                   const DecodedPicture& picture,
                                                   const ConvertOptions& options,
                                                   COLORREF defaultBackground, TextSink& sink) {
-  const AreaParts area(picture, options, BackgroundOf(options, defaultBackground));
+  const AreaArrays area(picture, options, BackgroundOf(options, defaultBackground));
   if (!PutDeclaration(name, area, options, sink)) return std::nullopt;
   return AreaSize{area.Width(), area.Height()};
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/HexDigits.h"
-#include "convert_options/Parts.h"
+#include "convert_options/OutputArrays.h"
 #include "convert_options/Presets.h"
 #include "palette/NamedPalettes.h"
 
@@ -860,7 +860,7 @@ PixelSize UnitsOf(const ConvertOptions& options) {
 }
 
 Arrays ArraysOf(const ConvertOptions& options) {
-  return PartsOf(options).size() > 1 ? Arrays::kSeveral : Arrays::kOne;
+  return OutputArraysOf(options).size() > 1 ? Arrays::kSeveral : Arrays::kOne;
 }
 
 int MostPaletteColours(const ConvertOptions& options) {

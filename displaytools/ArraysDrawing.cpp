@@ -1,4 +1,4 @@
-#include "PartsDrawing.h"
+#include "ArraysDrawing.h"
 
 #include <cstddef>
 #include <optional>
@@ -6,20 +6,20 @@
 #include <string_view>
 #include <utility>
 
-#include "convert/ShownParts.h"
-#include "convert_options/Parts.h"
+#include "convert/ShownArrays.h"
+#include "convert_options/OutputArrays.h"
 #include "formats/Encode.h"
 #include "formats/FormatArrays.h"
 #include "formats/FormatText.h"
 
 namespace {
 
+using convert_options::ArrayKind;
 using convert_options::ConvertOptions;
 using convert_options::Output;
-using convert_options::Part;
-using convert_options::PartKind;
+using convert_options::OutputArray;
 
-// One picture's arrays as read, in the order of PartsOf.
+// One picture's arrays as read, in the order of OutputArraysOf.
 struct ReadPicture {
   std::string name;
   std::vector<formats::ReadBytes> parts;
@@ -31,7 +31,7 @@ using ReadPictures = std::variant<std::vector<ReadPicture>, Failure>;
 // the writer puts before its values; nothing when a line is missing, for a text of
 // declarations.
 std::optional<std::vector<std::string_view>> PlainSegments(std::string_view text,
-                                                           std::span<const Part> parts) {
+                                                           std::span<const OutputArray> parts) {
   std::vector<std::string_view> segments;
   std::size_t begin = 0;
   for (std::size_t i = 1; i < parts.size(); ++i) {
@@ -53,8 +53,8 @@ std::optional<std::vector<std::string_view>> PlainSegments(std::string_view text
   return segments;
 }
 
-ReadPictures FromPlainText(std::span<const std::string_view> segments, std::span<const Part> parts,
-                           const std::string& textName) {
+ReadPictures FromPlainText(std::span<const std::string_view> segments,
+                           std::span<const OutputArray> parts, const std::string& textName) {
   ReadPicture picture;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     auto read = formats::ReadFormatText(segments[i], parts[i].encoding);
@@ -70,8 +70,8 @@ ReadPictures FromPlainText(std::span<const std::string_view> segments, std::span
 
 // The arrays in groups of one picture each: NAME (or NAME_bw), then NAME_palette and the
 // others, as the writer names them.
-ReadPictures FromDeclarations(std::vector<formats::ReadArray> arrays, std::span<const Part> parts,
-                              const std::string& textName) {
+ReadPictures FromDeclarations(std::vector<formats::ReadArray> arrays,
+                              std::span<const OutputArray> parts, const std::string& textName) {
   std::vector<ReadPicture> pictures;
   std::size_t i = 0;
   while (i < arrays.size()) {
@@ -82,7 +82,7 @@ ReadPictures FromDeclarations(std::vector<formats::ReadArray> arrays, std::span<
                               std::string(suffix) + ", as the options' first array is");
     }
     ReadPicture picture{first.substr(0, first.size() - suffix.size()), {}};
-    for (const Part& part : parts) {
+    for (const OutputArray& part : parts) {
       const std::string wanted = picture.name + std::string(part.suffix);
       if (i == arrays.size() || arrays[i].name != wanted) {
         return Failure::Because(textName + " holds no array " + wanted + " where the options " +
@@ -96,11 +96,11 @@ ReadPictures FromDeclarations(std::vector<formats::ReadArray> arrays, std::span<
   return pictures;
 }
 
-ReadPictures FromBytes(const std::string& bytes, std::span<const Part> parts,
+ReadPictures FromBytes(const std::string& bytes, std::span<const OutputArray> parts,
                        const ConvertOptions& options) {
   ReadPicture picture;
   std::size_t at = 0;
-  for (const Part& part : parts) {
+  for (const OutputArray& part : parts) {
     const auto size = static_cast<std::size_t>(
         formats::PackedSize(options.width.value_or(0), options.height.value_or(0), part.encoding));
     formats::ReadBytes read;
@@ -115,14 +115,14 @@ ReadPictures FromBytes(const std::string& bytes, std::span<const Part> parts,
   return std::vector<ReadPicture>{std::move(picture)};
 }
 
-ReadPictures Read(const std::string& text, std::span<const Part> parts,
+ReadPictures Read(const std::string& text, std::span<const OutputArray> parts,
                   const ConvertOptions& options, const std::string& textName) {
   if (options.output == Output::kBinary) {
-    if (static_cast<std::int64_t>(text.size()) != BinaryPartsSize(options)) {
+    if (static_cast<std::int64_t>(text.size()) != BinaryArraysSize(options)) {
       return Failure::Because(textName + " holds " + std::to_string(text.size()) +
                               " bytes, where " + std::to_string(options.width.value_or(0)) + " x " +
                               std::to_string(options.height.value_or(0)) + " pixels take " +
-                              std::to_string(BinaryPartsSize(options)));
+                              std::to_string(BinaryArraysSize(options)));
     }
     return FromBytes(text, parts, options);
   }
@@ -144,9 +144,10 @@ ReadPictures Read(const std::string& text, std::span<const Part> parts,
 }
 
 // One part's values: the pixels' of the picture's size, or a palette's entries.
-std::variant<formats::Levels, Failure> PartValues(const formats::ReadBytes& read, const Part& part,
-                                                  int width, int height, const std::string& what) {
-  if (part.kind == PartKind::kPalette) {
+std::variant<formats::Levels, Failure> ArrayValues(const formats::ReadBytes& read,
+                                                   const OutputArray& part, int width, int height,
+                                                   const std::string& what) {
+  if (part.kind == ArrayKind::kPalette) {
     const auto entry = static_cast<std::size_t>(formats::PackedSize(1, 1, part.encoding));
     if (read.bytes.empty() || read.bytes.size() % entry != 0) {
       return Failure::Because(what + " holds " + std::to_string(read.bytes.size()) +
@@ -165,7 +166,7 @@ std::variant<formats::Levels, Failure> PartValues(const formats::ReadBytes& read
 }
 
 std::variant<Drawing, Failure> PictureDrawing(const ReadPicture& picture,
-                                              std::span<const Part> parts,
+                                              std::span<const OutputArray> parts,
                                               const ConvertOptions& options,
                                               const std::string& what) {
   // --size wins over what the text tells.
@@ -177,7 +178,7 @@ std::variant<Drawing, Failure> PictureDrawing(const ReadPicture& picture,
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string partName = what;
     if (i > 0) partName.append("'s ").append(parts[i].comment);
-    auto read = PartValues(picture.parts[i], parts[i], *width, *height, partName);
+    auto read = ArrayValues(picture.parts[i], parts[i], *width, *height, partName);
     if (auto* failure = std::get_if<Failure>(&read)) return std::move(*failure);
     values.push_back(std::move(std::get<formats::Levels>(read)));
   }
@@ -191,25 +192,26 @@ std::variant<Drawing, Failure> PictureDrawing(const ReadPicture& picture,
 
 }  // namespace
 
-bool DrawnByParts(const ConvertOptions& options) {
+bool DrawnByArrays(const ConvertOptions& options) {
   const formats::PixelFormatFacts& facts = formats::FactsOf(options.encoding.format);
-  return convert_options::PartsOf(options).size() > 1 || facts.kind == formats::PixelKind::kIndex ||
+  return convert_options::OutputArraysOf(options).size() > 1 ||
+         facts.kind == formats::PixelKind::kIndex ||
          (facts.HasAlphaField() && options.encoding.alpha != formats::AlphaMode::kComposed);
 }
 
-std::int64_t BinaryPartsSize(const ConvertOptions& options) {
+std::int64_t BinaryArraysSize(const ConvertOptions& options) {
   std::int64_t size = 0;
-  for (const Part& part : convert_options::PartsOf(options)) {
+  for (const OutputArray& part : convert_options::OutputArraysOf(options)) {
     size +=
         formats::PackedSize(options.width.value_or(0), options.height.value_or(0), part.encoding);
   }
   return size;
 }
 
-std::variant<std::vector<NamedDrawing>, Failure> PartsDrawings(const std::string& text,
-                                                               const ConvertOptions& options,
-                                                               const std::string& textName) {
-  const std::vector<Part> parts = convert_options::PartsOf(options);
+std::variant<std::vector<NamedDrawing>, Failure> ArraysDrawings(const std::string& text,
+                                                                const ConvertOptions& options,
+                                                                const std::string& textName) {
+  const std::vector<OutputArray> parts = convert_options::OutputArraysOf(options);
   auto read = Read(text, parts, options, textName);
   if (auto* failure = std::get_if<Failure>(&read)) return std::move(*failure);
   std::vector<NamedDrawing> drawings;

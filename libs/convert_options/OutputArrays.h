@@ -13,7 +13,7 @@
 
 namespace convert_options {
 
-enum class PartKind {
+enum class ArrayKind {
   kValues,           // the format's values
   kBlackWhitePlane,  // --planes: 1 white, 0 black
   kColourPlane,      // --planes: 1 the colour
@@ -22,8 +22,8 @@ enum class PartKind {
   kMask,             // --mask: 1 where the picture's alpha is 128 or more
 };
 
-struct Part {
-  PartKind kind = PartKind::kValues;
+struct OutputArray {
+  ArrayKind kind = ArrayKind::kValues;
   // After the array's name ("logo_palette"); the first part's is that of the picture's
   // other arrays' names, the planes' their own.
   std::string_view suffix;
@@ -33,6 +33,6 @@ struct Part {
   formats::Encoding encoding;
 };
 
-std::vector<Part> PartsOf(const ConvertOptions& options);
+std::vector<OutputArray> OutputArraysOf(const ConvertOptions& options);
 
 }  // namespace convert_options

@@ -1,36 +1,36 @@
-#include "convert/ShownParts.h"
+#include "convert/ShownArrays.h"
 
 #include <cstddef>
 
 #include "compose/Blend.h"
-#include "convert_options/Parts.h"
+#include "convert_options/OutputArrays.h"
 
 namespace {
 
+using convert_options::ArrayKind;
 using convert_options::ConvertOptions;
-using convert_options::Part;
-using convert_options::PartKind;
+using convert_options::OutputArray;
 
 // Each part's values, found by its kind.
-class PartsRead {
+class ArraysRead {
  public:
-  PartsRead(const ConvertOptions& options, std::span<const formats::Levels> parts)
-      : parts_(convert_options::PartsOf(options)), values_(parts) {}
-  const formats::Levels* Of(PartKind kind) const {
+  ArraysRead(const ConvertOptions& options, std::span<const formats::Levels> parts)
+      : parts_(convert_options::OutputArraysOf(options)), values_(parts) {}
+  const formats::Levels* Of(ArrayKind kind) const {
     for (std::size_t i = 0; i < parts_.size() && i < values_.size(); ++i) {
       if (parts_[i].kind == kind) return &values_[i];
     }
     return nullptr;
   }
-  const Part* PartOf(PartKind kind) const {
-    for (const Part& part : parts_) {
+  const OutputArray* ArrayOf(ArrayKind kind) const {
+    for (const OutputArray& part : parts_) {
       if (part.kind == kind) return &part;
     }
     return nullptr;
   }
 
  private:
-  std::vector<Part> parts_;
+  std::vector<OutputArray> parts_;
   std::span<const formats::Levels> values_;
 };
 
@@ -39,10 +39,10 @@ std::uint32_t At(const formats::Levels* levels, std::size_t i) {
 }
 
 // The palette's colours: its part's entries, drawn as the entries' format shows them.
-std::vector<COLORREF> PaletteColours(const PartsRead& read, const palette::Palette& given) {
-  const formats::Levels* entries = read.Of(PartKind::kPalette);
+std::vector<COLORREF> PaletteColours(const ArraysRead& read, const palette::Palette& given) {
+  const formats::Levels* entries = read.Of(ArrayKind::kPalette);
   if (entries == nullptr) return given.colours;
-  const formats::Encoding& encoding = read.PartOf(PartKind::kPalette)->encoding;
+  const formats::Encoding& encoding = read.ArrayOf(ArrayKind::kPalette)->encoding;
   std::vector<COLORREF> colours;
   for (const std::uint32_t entry : entries->values) {
     colours.push_back(formats::ShownColor(entry, encoding));
@@ -55,13 +55,13 @@ std::vector<COLORREF> PaletteColours(const PartsRead& read, const palette::Palet
 std::variant<std::vector<COLORREF>, IndexPastPalette> ShownPixels(
     const ConvertOptions& options, std::span<const formats::Levels> parts,
     const palette::Palette& given, COLORREF background) {
-  const PartsRead read(options, parts);
+  const ArraysRead read(options, parts);
   const std::vector<COLORREF> colours = PaletteColours(read, given);
-  const formats::Levels* values = read.Of(PartKind::kValues);
-  const formats::Levels* blackWhite = read.Of(PartKind::kBlackWhitePlane);
-  const formats::Levels* colourPlane = read.Of(PartKind::kColourPlane);
-  const formats::Levels* alphaPlane = read.Of(PartKind::kAlphaPlane);
-  const formats::Levels* mask = read.Of(PartKind::kMask);
+  const formats::Levels* values = read.Of(ArrayKind::kValues);
+  const formats::Levels* blackWhite = read.Of(ArrayKind::kBlackWhitePlane);
+  const formats::Levels* colourPlane = read.Of(ArrayKind::kColourPlane);
+  const formats::Levels* alphaPlane = read.Of(ArrayKind::kAlphaPlane);
+  const formats::Levels* mask = read.Of(ArrayKind::kMask);
   const formats::Levels* first = values != nullptr ? values : blackWhite;
   if (first == nullptr) return std::vector<COLORREF>();
   const formats::Encoding& encoding = options.encoding;
@@ -86,7 +86,7 @@ std::variant<std::vector<COLORREF>, IndexPastPalette> ShownPixels(
       colour = formats::ShownColor(values->values[i], encoding);
     }
     if (alphaPlane != nullptr) {
-      const formats::Encoding& alpha = read.PartOf(PartKind::kAlphaPlane)->encoding;
+      const formats::Encoding& alpha = read.ArrayOf(ArrayKind::kAlphaPlane)->encoding;
       const int bits = formats::FactsOf(alpha.format).BitsOf(formats::Channel::kLevel);
       colour = compose::BlendedColor(colour, background, formats::Widen(At(alphaPlane, i), bits));
     } else if (facts.HasAlphaField() && encoding.alpha != formats::AlphaMode::kComposed) {

@@ -1,4 +1,4 @@
-#include "convert_options/Parts.h"
+#include "convert_options/OutputArrays.h"
 
 #include "convert_options/OptionTable.h"
 
@@ -46,23 +46,23 @@ formats::Encoding MaskEncoding() {
 
 }  // namespace
 
-std::vector<Part> PartsOf(const ConvertOptions& options) {
-  std::vector<Part> parts;
+std::vector<OutputArray> OutputArraysOf(const ConvertOptions& options) {
+  std::vector<OutputArray> parts;
   if (PlanesOf(options) == Planes::kTricolour) {
-    parts.push_back({PartKind::kBlackWhitePlane, "_bw", "", PlaneEncoding(options.encoding)});
+    parts.push_back({ArrayKind::kBlackWhitePlane, "_bw", "", PlaneEncoding(options.encoding)});
     parts.push_back(
-        {PartKind::kColourPlane, "_colour", "colour plane", PlaneEncoding(options.encoding)});
+        {ArrayKind::kColourPlane, "_colour", "colour plane", PlaneEncoding(options.encoding)});
   } else {
-    parts.push_back({PartKind::kValues, "", "", options.encoding});
+    parts.push_back({ArrayKind::kValues, "", "", options.encoding});
   }
   if (PaletteArrayOf(options) == PaletteArray::kWritten) {
-    parts.push_back({PartKind::kPalette, "_palette", "palette", PaletteEncoding(options)});
+    parts.push_back({ArrayKind::kPalette, "_palette", "palette", PaletteEncoding(options)});
   }
   if (formats::FactsOf(options.encoding.format).alphaPlaneBits > 0) {
     parts.push_back(
-        {PartKind::kAlphaPlane, "_alpha", "alpha", AlphaPlaneEncoding(options.encoding)});
+        {ArrayKind::kAlphaPlane, "_alpha", "alpha", AlphaPlaneEncoding(options.encoding)});
   }
-  if (options.mask) parts.push_back({PartKind::kMask, "_mask", "mask", MaskEncoding()});
+  if (options.mask) parts.push_back({ArrayKind::kMask, "_mask", "mask", MaskEncoding()});
   return parts;
 }
 

@@ -1,16 +1,16 @@
-#include "convert/AreaParts.h"
+#include "convert/AreaArrays.h"
 
 #include <algorithm>
 
 #include "compose/Orient.h"
-#include "convert/PartValues.h"
+#include "convert/ArrayValues.h"
 #include "palette/AutoPalette.h"
 
 namespace {
 
+using convert_options::ArrayKind;
 using convert_options::ConvertOptions;
-using convert_options::Part;
-using convert_options::PartKind;
+using convert_options::OutputArray;
 
 bool IsOriented(const ConvertOptions& options) {
   return options.rotate != 0 || options.flipHorizontal || options.flipVertical;
@@ -36,15 +36,15 @@ bool IsIndexed(const ConvertOptions& options) {
 
 }  // namespace
 
-AreaParts::AreaParts(const DecodedPicture& picture, const ConvertOptions& options,
-                     COLORREF background)
+AreaArrays::AreaArrays(const DecodedPicture& picture, const ConvertOptions& options,
+                       COLORREF background)
     : options_(options),
       turned_(TurnedPicture(picture, options)),
       source_(turned_ ? *turned_ : picture),
       area_(source_, options.width.value_or(source_.Width()),
             options.height.value_or(source_.Height()), options.scale, background),
       overBlack_(source_, area_.Width(), area_.Height(), options.scale, MakeColorRef(0, 0, 0)),
-      parts_(convert_options::PartsOf(options)) {
+      parts_(convert_options::OutputArraysOf(options)) {
   if (!IsIndexed(options)) return;
   colours_ = options.palette.colours;
   // The area's own colours, counted whole before the first index is made; a file the
@@ -54,37 +54,37 @@ AreaParts::AreaParts(const DecodedPicture& picture, const ConvertOptions& option
   }
 }
 
-bool AreaParts::PutPacked(const Part& part, const Put& put) const {
+bool AreaArrays::PutPacked(const OutputArray& part, const Put& put) const {
   const int width = Width();
   const int height = Height();
-  if (part.kind == PartKind::kPalette) {
+  if (part.kind == ArrayKind::kPalette) {
     return colours_.colours.empty() ||
            put(formats::Pack(PaletteValues(colours_, part.encoding), part.encoding));
   }
   if (width < 1 || height < 1) return true;
-  PartValues values(part, options_, colours_, width);
+  ArrayValues values(part, options_, colours_, width);
   if (part.encoding.layout == formats::Layout::kColumns) {
-    return put(formats::Pack(values.Next(PartRows(part, options_, area_, overBlack_, 0, height)),
+    return put(formats::Pack(values.Next(ArrayRows(part, options_, area_, overBlack_, 0, height)),
                              part.encoding));
   }
   const int band = BandRows(width);
   for (int top = 0; top < height; top += band) {
     const int rows = std::min(band, height - top);
     const formats::Levels levels =
-        values.Next(PartRows(part, options_, area_, overBlack_, top, rows));
+        values.Next(ArrayRows(part, options_, area_, overBlack_, top, rows));
     if (!put(formats::Pack(levels, part.encoding))) return false;
   }
   return true;
 }
 
-std::int64_t AreaParts::PackedSize(const Part& part) const {
-  if (part.kind == PartKind::kPalette)
+std::int64_t AreaArrays::PackedSize(const OutputArray& part) const {
+  if (part.kind == ArrayKind::kPalette)
     return formats::PackedSize(colours_.Size(), 1, part.encoding);
   return formats::PackedSize(Width(), Height(), part.encoding);
 }
 
-formats::Levels AreaParts::Values(const Part& part) const {
-  if (part.kind == PartKind::kPalette) return PaletteValues(colours_, part.encoding);
-  PartValues values(part, options_, colours_, Width());
-  return values.Next(PartRows(part, options_, area_, overBlack_, 0, Height()));
+formats::Levels AreaArrays::Values(const OutputArray& part) const {
+  if (part.kind == ArrayKind::kPalette) return PaletteValues(colours_, part.encoding);
+  ArrayValues values(part, options_, colours_, Width());
+  return values.Next(ArrayRows(part, options_, area_, overBlack_, 0, Height()));
 }

@@ -11,7 +11,7 @@
 #include "palette/Palette.h"
 
 // The picture a display shows of one picture's arrays, each part's values (as Unpack gives
-// them, row after row, in the order of convert_options::PartsOf), for show and the
+// them, row after row, in the order of convert_options::OutputArraysOf), for show and the
 // previews: an index format's values through its palette (the palette part's entries, or
 // given where the output has none: --binary, --planes); the planes combined into the
 // palette's colours (a set bit of the colour plane its colour, index 2, else the

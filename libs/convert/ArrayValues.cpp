@@ -1,4 +1,4 @@
-#include "convert/PartValues.h"
+#include "convert/ArrayValues.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using convert_options::PartKind;
+using convert_options::ArrayKind;
 
 bool IsIndexed(const formats::Encoding& encoding) {
   return formats::FactsOf(encoding.format).kind == formats::PixelKind::kIndex;
@@ -32,13 +32,13 @@ palette::Dither PaletteDither(formats::Dither dither) {
   return palette::Dither::kNone;
 }
 
-PartValues::PartValues(const convert_options::Part& part,
-                       const convert_options::ConvertOptions& options,
-                       const palette::Palette& colours, int width)
+ArrayValues::ArrayValues(const convert_options::OutputArray& part,
+                         const convert_options::ConvertOptions& options,
+                         const palette::Palette& colours, int width)
     : part_(part), polarity_(options.polarity) {
-  const bool indices = part.kind == PartKind::kBlackWhitePlane ||
-                       part.kind == PartKind::kColourPlane ||
-                       (part.kind == PartKind::kValues && IsIndexed(part.encoding));
+  const bool indices = part.kind == ArrayKind::kBlackWhitePlane ||
+                       part.kind == ArrayKind::kColourPlane ||
+                       (part.kind == ArrayKind::kValues && IsIndexed(part.encoding));
   if (indices) {
     indices_.emplace(width, colours, PaletteDither(options.encoding.dither));
   } else {
@@ -46,23 +46,23 @@ PartValues::PartValues(const convert_options::Part& part,
   }
 }
 
-formats::Levels PartValues::Next(const PlacedRows& band) {
+formats::Levels ArrayValues::Next(const PlacedRows& band) {
   if (levels_) return levels_->Next(band.colours, band.alpha);
   palette::Indices indices = indices_->Next(band.colours);
-  if (part_.kind == PartKind::kValues) return LevelsOf(std::move(indices));
+  if (part_.kind == ArrayKind::kValues) return LevelsOf(std::move(indices));
   palette::TricolourPlanes planes = palette::SplitTricolour(indices, polarity_);
   return LevelsOf(
-      std::move(part_.kind == PartKind::kBlackWhitePlane ? planes.blackWhite : planes.colour));
+      std::move(part_.kind == ArrayKind::kBlackWhitePlane ? planes.blackWhite : planes.colour));
 }
 
-PlacedRows PartRows(const convert_options::Part& part,
-                    const convert_options::ConvertOptions& options, const PlacedArea& area,
-                    const PlacedArea& overBlack, int firstRow, int rows) {
-  if (part.kind == PartKind::kAlphaPlane || part.kind == PartKind::kMask) {
+PlacedRows ArrayRows(const convert_options::OutputArray& part,
+                     const convert_options::ConvertOptions& options, const PlacedArea& area,
+                     const PlacedArea& overBlack, int firstRow, int rows) {
+  if (part.kind == ArrayKind::kAlphaPlane || part.kind == ArrayKind::kMask) {
     return area.RowsWithAlpha(firstRow, rows);
   }
   const formats::PixelFormatFacts& facts = formats::FactsOf(options.encoding.format);
-  if (part.kind == PartKind::kValues) {
+  if (part.kind == ArrayKind::kValues) {
     if (facts.alphaPlaneBits > 0 ||
         (facts.HasAlphaField() && options.encoding.alpha == formats::AlphaMode::kKeep)) {
       return area.PictureRows(firstRow, rows);

@@ -4,25 +4,26 @@
 
 #include "compose/PlacedArea.h"
 #include "convert_options/ConvertOptions.h"
-#include "convert_options/Parts.h"
+#include "convert_options/OutputArrays.h"
 #include "formats/Encode.h"
 #include "palette/Palette.h"
 #include "palette/Quantize.h"
 
-// The values of one part of a picture's output (convert_options/Parts.h), a band of rows
+// The values of one part of a picture's output (convert_options/OutputArrays.h), a band of rows
 // at a time from the top, each band's the whole area's: the format's values (an index
 // format's the palette's nearest colours, dithered as the palette core dithers), a
 // tricolour panel's planes of those indices, the alpha plane's levels, the mask's bits.
-class PartValues {
+class ArrayValues {
  public:
   // colours: the index format's palette; width: the area's.
-  PartValues(const convert_options::Part& part, const convert_options::ConvertOptions& options,
-             const palette::Palette& colours, int width);
-  // The values of the rows below the previous band's, as PartRows gives them.
+  ArrayValues(const convert_options::OutputArray& part,
+              const convert_options::ConvertOptions& options, const palette::Palette& colours,
+              int width);
+  // The values of the rows below the previous band's, as ArrayRows gives them.
   formats::Levels Next(const PlacedRows& band);
 
  private:
-  convert_options::Part part_;
+  convert_options::OutputArray part_;
   palette::PlanePolarity polarity_;
   std::optional<formats::BandQuantizer> levels_;
   std::optional<palette::BandQuantizer> indices_;
@@ -32,9 +33,9 @@ class PartValues {
 // background, or the picture's own beside its alpha (--alpha keep, an alpha plane), or
 // over black (--alpha premultiplied); the alpha where the part reads it. overBlack is the
 // same area over black.
-PlacedRows PartRows(const convert_options::Part& part,
-                    const convert_options::ConvertOptions& options, const PlacedArea& area,
-                    const PlacedArea& overBlack, int firstRow, int rows);
+PlacedRows ArrayRows(const convert_options::OutputArray& part,
+                     const convert_options::ConvertOptions& options, const PlacedArea& area,
+                     const PlacedArea& overBlack, int firstRow, int rows);
 
 // The palette core's dithering of the same name.
 palette::Dither PaletteDither(formats::Dither dither);
