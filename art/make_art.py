@@ -666,7 +666,8 @@ PIXEL_COLOURS = [
     (0xD2, 0xB4, 0xF0), (0x9E, 0xE6, 0xD6), (0xF5, 0xBF, 0xE0), (0xD9, 0xD9, 0x9A),
 ]
 CHANNEL_COLOURS = {"r": (0xF2, 0x9B, 0x9B), "g": (0x9F, 0xDB, 0x96), "b": (0x9D, 0xC1, 0xF2),
-                   "a": (0xF3, 0xD3, 0x8C), "y": (0xC8, 0xC8, 0xC8), "-": PAPER}
+                   "a": (0xF3, 0xD3, 0x8C), "y": (0xC8, 0xC8, 0xC8), "i": (0xCB, 0xB6, 0xEA),
+                   "-": PAPER}
 
 # Digits of 3 x 5 dots, drawn twice as large.
 DIGITS = {
@@ -765,9 +766,12 @@ def layout_diagram(width, height, bits, layout, order):
 FORMAT_BITS = [
     ("mono", "y"), ("grey2", "yy"), ("grey4", "y" * 4), ("grey8", "y" * 8),
     ("a1", "a"), ("a2", "aa"), ("a4", "a" * 4), ("a8", "a" * 8),
+    ("index1", "i"), ("index2", "ii"), ("index4", "i" * 4), ("index8", "i" * 8),
     ("rgb332", "rrrgggbb"), ("rgb444", "----" + "rrrrggggbbbb"),
     ("rgb565", "rrrrrgggggg" + "bbbbb"), ("rgb666", "rrrrrr--gggggg--bbbbbb--"),
     ("rgb888", "r" * 8 + "g" * 8 + "b" * 8), ("argb8888", "a" * 8 + "r" * 8 + "g" * 8 + "b" * 8),
+    # The colour array's value; the alpha stands in an a8 array beside it.
+    ("rgb565a8", "rrrrrgggggg" + "bbbbb"),
 ]
 
 

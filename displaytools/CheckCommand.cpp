@@ -12,6 +12,7 @@
 #include "c_text/Provenance.h"
 #include "common/PathText.h"
 #include "common/Quoted.h"
+#include "convert_options/OptionTable.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +49,21 @@ std::optional<std::string> HeaderOfSplit(const std::string& file, const Provenan
   const std::size_t end = at == std::string::npos ? at : text.find('"', at + kInclude.size());
   if (end == std::string::npos) return file;
   return FromFolderOf(file, text.substr(at + kInclude.size(), end - at - kInclude.size()));
+}
+
+// A --palette FILE of the line, seen from the checked file's folder, in the options and
+// among the options the line is made again of; a palette's name stays as it is.
+void ReadPaletteFromFolderOf(const std::string& file, ConvertJob& job) {
+  if (!job.options.palette.file) return;
+  const convert_options::OptionRow& palette =
+      convert_options::RowOf(convert_options::Option::kPalette);
+  job.options.palette.name = FromFolderOf(file, job.options.palette.name);
+  std::vector<std::string>& options = job.engineOptions;
+  for (std::size_t i = 0; i + 1 < options.size(); ++i) {
+    if (options[i] != palette.name) continue;
+    ++i;
+    if (palette.ChoiceNamed(options[i]) == nullptr) options[i] = FromFolderOf(file, options[i]);
+  }
 }
 
 Failure Unmade(const std::string& file, const std::string& why) {
@@ -104,6 +120,7 @@ std::optional<Failure> CheckCommand::CheckOne(const std::string& file, bool& unm
       return Unmade(file, "its first line names a file to write, which check does not take");
     }
     for (std::string& picture : convert->pictures) picture = FromFolderOf(file, picture);
+    ReadPaletteFromFolderOf(file, *convert);
     if (split) convert->source = FromFolderOf(file, convert->source);
     if (!split) convert->output = file;
     ConvertJob checking = *convert;

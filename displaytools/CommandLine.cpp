@@ -750,9 +750,9 @@ Invocation ReadConvert(const std::vector<std::string>& arguments) {
   job.engineOptions = engine.engine;
   if (auto error = CheckConvertNames(job)) return *error;
   if (auto error = ReadConvertSource(parser, job)) return *error;
-  if (auto error = ReadDepfile(parser, job.output, job.check, job.pictures, job.depfile)) {
-    return *error;
-  }
+  std::vector<std::string> read = job.pictures;
+  if (job.options.palette.file) read.push_back(job.options.palette.name);
+  if (auto error = ReadDepfile(parser, job.output, job.check, read, job.depfile)) return *error;
   return job;
 }
 

@@ -8,6 +8,7 @@
 #include "Depfile.h"
 #include "MadeBy.h"
 #include "OutputOverInput.h"
+#include "PaletteInput.h"
 #include "PictureInput.h"
 #include "QuietStandardError.h"
 #include "common/PathText.h"
@@ -15,6 +16,7 @@
 #include "common/TextSink.h"
 #include "convert/Convert.h"
 #include "convert/ConvertFrames.h"
+#include "convert_options/OptionTable.h"
 #include "rgb565/DefaultBackground.h"
 #include "words/CommandLineWords.h"
 #include "words/ConvertOptionWords.h"
@@ -96,9 +98,29 @@ std::variant<ConvertCommand::Inputs, Failure> ConvertCommand::DecodeFrames() con
   return decoded;
 }
 
+namespace {
+
+// A --palette FILE seen from the target's folder, as the pictures are, "./" before a
+// path that would be read as a palette's name; a palette's name stays as it is.
+std::vector<std::string> PaletteFilesFrom(std::vector<std::string> options,
+                                          const std::string& target) {
+  const convert_options::OptionRow& palette =
+      convert_options::RowOf(convert_options::Option::kPalette);
+  for (std::size_t i = 0; i + 1 < options.size(); ++i) {
+    if (options[i] != palette.name) continue;
+    ++i;
+    if (palette.ChoiceNamed(options[i]) != nullptr) continue;
+    options[i] = RelativeTo(options[i], target);
+    if (palette.ChoiceNamed(options[i]) != nullptr) options[i].insert(0, "./");
+  }
+  return options;
+}
+
+}  // namespace
+
 std::string ConvertCommand::MadeBy(const std::string& target) const {
   if (job_.madeBy) return *job_.madeBy;
-  std::vector<std::string> options = job_.engineOptions;
+  std::vector<std::string> options = PaletteFilesFrom(job_.engineOptions, target);
   if (!job_.source.empty()) options.insert(options.end(), {"--source", job_.source});
   return MadeByLine("convert", job_.pictures, options, {"--source"}, target,
                     job_.options.style.lineEnd);
@@ -171,6 +193,12 @@ std::optional<Failure> ConvertCommand::WriteWithSource(const Inputs& inputs) con
 std::optional<Failure> ConvertCommand::RefuseOutputOverPicture() const {
   if (job_.output == CommandOutput::kStandardOutput) return std::nullopt;
   const std::optional<std::string> companion = CommandOutput(job_.output).CompanionName();
+  if (job_.options.palette.file) {
+    if (auto failure =
+            OutputOverInput("the output", job_.output, "the palette", job_.options.palette.name)) {
+      return failure;
+    }
+  }
   for (const std::string& path : job_.pictures) {
     if (auto failure = OutputOverInput("the output", job_.output, "the picture", path)) {
       return failure;
@@ -204,10 +232,17 @@ std::optional<Depfile> ConvertCommand::DepfileOf() const {
   if (job_.depfile.empty()) return std::nullopt;
   std::vector<Depfile::Input> inputs;
   for (const std::string& path : job_.pictures) inputs.push_back({"the picture", path});
+  if (job_.options.palette.file) inputs.push_back({"the palette", job_.options.palette.name});
   return Depfile(job_.depfile, job_.output, std::move(inputs));
 }
 
 std::optional<Failure> ConvertCommand::Run() const {
+  // A palette file is read before any picture, as an option's value.
+  if (job_.options.palette.file && job_.options.palette.colours.colours.empty()) {
+    ConvertJob read = job_;
+    if (auto failure = ReadPaletteArgument(read.options)) return failure;
+    return ConvertCommand(std::move(read)).Run();
+  }
   std::optional<Depfile> depfile = DepfileOf();
   if (job_.check.empty()) {
     if (auto failure = RefuseOutputOverPicture()) return failure;

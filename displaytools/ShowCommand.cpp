@@ -7,10 +7,12 @@
 #include <cstdio>
 
 #include "ArraySheet.h"
+#include "ArraysDrawing.h"
 #include "CommandOutput.h"
 #include "EnlargedPicture.h"
 #include "InputFile.h"
 #include "OutputOverInput.h"
+#include "PaletteInput.h"
 #include "PictureFile.h"
 #include "common/Quoted.h"
 #include "compress/Compress.h"
@@ -76,6 +78,18 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     return Failure::Because(textName + " holds 1 frame, counted from 1: there is no frame " +
                             std::to_string(*job_.frame));
   }
+  if (DrawnByArrays(options)) {
+    if (job_.colours) {
+      return Failure::OfUsage(std::string(kColoursTakeMono).append(", and --format ") +
+                              std::string(formats::FactsOf(options.encoding.format).name) +
+                              " is drawn in its own colours.");
+    }
+    auto drawings = ArraysDrawings(text, options, textName);
+    if (auto* failure = std::get_if<Failure>(&drawings)) return std::move(*failure);
+    auto& sheet = std::get<std::vector<NamedDrawing>>(drawings);
+    if (sheet.size() == 1) return std::move(sheet.front().drawing);
+    return SheetDrawing(sheet, textName);
+  }
   if (options.output == convert_options::Output::kBinary) {
     formats::ReadBytes read;
     read.bytes.assign(text.begin(), text.end());
@@ -102,6 +116,11 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     if (auto* failure = std::get_if<Failure>(&drawing)) return std::move(*failure);
     sheet.push_back({array.name, std::move(std::get<Drawing>(drawing))});
   }
+  return SheetDrawing(sheet, textName);
+}
+
+std::variant<Drawing, Failure> ShowCommand::SheetDrawing(std::span<const NamedDrawing> sheet,
+                                                         const std::string& textName) const {
   const SheetSize size = SizeOfSheet(sheet);
   if (size.width * size.height > kMostSheetPixels) {
     std::string why = textName;
@@ -109,7 +128,7 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
     why.append(" x ").append(std::to_string(size.height)).append(" pixels, more than the ");
     return Failure::Because(why.append(std::to_string(kMostSheetPixels)).append(" show draws"));
   }
-  return DrawSheet(sheet, options.background);
+  return DrawSheet(sheet, job_.format->background);
 }
 
 namespace {
@@ -255,11 +274,16 @@ std::optional<Failure> ShowCommand::Run() const {
   if (!IsToolText(job_.format)) most = formats::kMaxFormatTextBytes + 1;
   // Raw bytes are read to one more than the size takes, so that a longer file is told.
   if (job_.format && job_.format->output == convert_options::Output::kBinary) {
-    const auto size = static_cast<std::size_t>(formats::PackedSize(
-        job_.format->width.value_or(0), job_.format->height.value_or(0), job_.format->encoding));
+    const auto size = static_cast<std::size_t>(BinaryArraysSize(*job_.format));
     // Compressed, as much as a scheme's worst case takes of them: a code byte for every
     // 128 bytes, or LZ4's one in 255 and its few bytes more.
     most = job_.format->Compresses() ? size + size / 128 + 17 : size + 1;
+  }
+  // A palette file stands for the colours of an output that holds none.
+  if (job_.format && job_.format->palette.file && job_.format->palette.colours.colours.empty()) {
+    ShowJob read = job_;
+    if (auto failure = ReadPaletteArgument(*read.format)) return failure;
+    return ShowCommand(std::move(read)).Run();
   }
   const auto text = input.Read(most);
   if (const auto* fault = std::get_if<InputFileFault>(&text)) {

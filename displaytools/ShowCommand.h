@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "ArraySheet.h"
 #include "Drawing.h"
 #include "Failure.h"
 #include "Invocation.h"
@@ -17,7 +19,8 @@
 // refused and nothing is written; a row whose drawing contradicts its value gets one
 // warning line, and the value is drawn. With a format (--format or --preset), the text
 // or bytes of `convert` in that format, each value drawn as the display shows it, every
-// array of a header one below another, named. An
+// array of a header one below another, named; the several arrays of one picture (an
+// index format's palette, planes, alpha, a mask) as its one picture (ArraysDrawing.h). An
 // output of `font` (font/ReadGlyphSet.h) draws the --text string laid out by its own
 // numbers (font/DrawText.h), or without one its glyph sheet. The picture is a PNG, BMP or
 // PPM file, as the output's extension says.
@@ -36,6 +39,9 @@ class ShowCommand {
   // The picture of one array's bytes; what names the array in a message.
   std::variant<Drawing, Failure> ArrayDrawing(const formats::ReadBytes& read,
                                               const std::string& what) const;
+  // The arrays one below another, named, within the pixels show draws.
+  std::variant<Drawing, Failure> SheetDrawing(std::span<const NamedDrawing> sheet,
+                                              const std::string& textName) const;
   // The bytes of --binary --compress SCHEME decoded to the area of --size, or why not.
   std::variant<std::vector<std::uint8_t>, std::string> StoredBytes(
       const std::vector<std::uint8_t>& bytes) const;

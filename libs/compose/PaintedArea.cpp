@@ -5,26 +5,9 @@
 #include <cstdint>
 #include <variant>
 
-namespace {
+#include "compose/Blend.h"
 
-// x * a / 255 as Qt divides 8-bit channels: rounded to the nearest, but down where the
-// product leaves 128 by 255 (24 pairs x, a). docs/formats.md defines the blend by it.
-std::uint32_t MultiplyBy(std::uint32_t x, std::uint32_t a) {
-  const std::uint32_t t = x * a;
-  return (t + (t >> 8) + 0x80u) >> 8;
-}
-
-std::uint8_t Over(std::uint8_t source, std::uint8_t area, std::uint32_t alpha) {
-  return static_cast<std::uint8_t>(MultiplyBy(source, alpha) + MultiplyBy(area, 255u - alpha));
-}
-
-COLORREF BlendedColor(COLORREF source, COLORREF area, std::uint32_t alpha) {
-  return MakeColorRef(Over(RedOf(source), RedOf(area), alpha),
-                      Over(GreenOf(source), GreenOf(area), alpha),
-                      Over(BlueOf(source), BlueOf(area), alpha));
-}
-
-}  // namespace
+using compose::BlendedColor;
 
 PaintedArea::PaintedArea(int width, int height, COLORREF background) {
   if (width < 1 || height < 1) return;

@@ -42,14 +42,49 @@ PaintedArea PlacedArea::Rows(int firstRow, int rows) const {
   return band;
 }
 
+namespace {
+
+// A picture at an offset in an area, its own colours unblended, for DrawOpaque.
+class PlacedColours : public PixelSource {
+ public:
+  PlacedColours(const DecodedPicture& picture, AreaOffset at) : picture_(picture), at_(at) {}
+  COLORREF ColorAt(int x, int y) const override {
+    const std::int64_t px = x - at_.x;
+    const std::int64_t py = y - at_.y;
+    if (px < 0 || py < 0 || px >= picture_.Width() || py >= picture_.Height()) {
+      return kInvalidColor;
+    }
+    return picture_.ColorAt(static_cast<int>(px), static_cast<int>(py));
+  }
+
+ private:
+  const DecodedPicture& picture_;
+  AreaOffset at_;
+};
+
+}  // namespace
+
 PlacedRows PlacedArea::RowsWithAlpha(int firstRow, int rows) const {
-  PlacedRows band{PaintedArea(width_, rows, background_), {}};
+  return AlphaRows(firstRow, rows, background_, false);
+}
+
+PlacedRows PlacedArea::PictureRows(int firstRow, int rows) const {
+  return AlphaRows(firstRow, rows, MakeColorRef(0, 0, 0), true);
+}
+
+PlacedRows PlacedArea::AlphaRows(int firstRow, int rows, COLORREF background,
+                                 bool unblended) const {
+  PlacedRows band{PaintedArea(width_, rows, background), {}};
   const std::size_t width = static_cast<std::size_t>(band.colours.Width());
   band.alpha.assign(width * static_cast<std::size_t>(band.colours.Height()), 0);
   const auto piece = PieceOf(firstRow, rows);
   if (!piece) return band;
   const DecodedPicture& shown = piece->scaled ? *piece->scaled : picture_;
-  band.colours.Draw(shown, piece->at);
+  if (unblended) {
+    band.colours.DrawOpaque(PlacedColours(shown, piece->at));
+  } else {
+    band.colours.Draw(shown, piece->at);
+  }
   // The band's pixels that the piece covers, each its alpha.
   const std::int64_t top = std::max<std::int64_t>(0, piece->at.y);
   const std::int64_t bottom =

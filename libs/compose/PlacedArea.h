@@ -38,6 +38,9 @@ class PlacedArea {
   PaintedArea Whole() const { return Rows(0, height_); }
   // The same rows with the alpha of the same placed picture, scaled once for both.
   PlacedRows RowsWithAlpha(int firstRow, int rows) const;
+  // The same rows of the placed picture itself, unblended: its own colours beside its
+  // alpha, black at alpha 0 where it does not reach, for the formats that keep the alpha.
+  PlacedRows PictureRows(int firstRow, int rows) const;
 
  private:
   // What of the placed picture rows firstRow.. show: the picture itself at its own size,
@@ -48,6 +51,8 @@ class PlacedArea {
     AreaOffset at;
   };
   std::optional<Piece> PieceOf(int firstRow, int rows) const;
+  // Rows with alpha over background: blended, or the picture's colours unblended.
+  PlacedRows AlphaRows(int firstRow, int rows, COLORREF background, bool unblended) const;
 
   const DecodedPicture& picture_;
   int width_;

@@ -14,11 +14,17 @@
 #include "compress/Compress.h"
 #include "compress/Definitions.h"
 #include "compressed_text/CompressedText.h"
+#include "convert/AreaArrays.h"
+#include "convert/ArrayValues.h"
+#include "convert/ShownArrays.h"
+#include "convert_options/OutputArrays.h"
 #include "decode/DecodePicture.h"
 #include "formats/DeclaredName.h"
 #include "formats/Encode.h"
 #include "formats/FormatText.h"
 #include "masks/RowMaskEncoder.h"
+#include "palette/AutoPalette.h"
+#include "palette/Quantize.h"
 #include "rgb565/Rgb565Text.h"
 
 // --size is refused where the decode step would refuse the picture: one limit for both.
@@ -70,14 +76,39 @@ class ShownLevels : public PixelSource {
   const formats::Encoding& encoding_;
 };
 
-// Rows of the area, with the placed picture's alpha beside them for a format that reads
-// it; for any other format, without.
-PlacedRows RowsOf(const PlacedArea& area, int firstRow, int rows,
-                  const formats::Encoding& encoding) {
-  if (formats::FactsOf(encoding.format).ReadsPictureAlpha()) {
-    return area.RowsWithAlpha(firstRow, rows);
+// Pixels given row after row, as a picture.
+class ColoursOf : public PixelSource {
+ public:
+  ColoursOf(const std::vector<COLORREF>& colours, int width, int height)
+      : colours_(colours), width_(width), height_(height) {}
+  COLORREF ColorAt(int x, int y) const override {
+    if (IsOutside(x, y, width_, height_)) return kInvalidColor;
+    return colours_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(x)];
   }
-  return {area.Rows(firstRow, rows), {}};
+
+ private:
+  const std::vector<COLORREF>& colours_;
+  int width_;
+  int height_;
+};
+
+// A composed area's pixels as an index format shows them: each the colour of its index
+// in the palette, the options' or the area's own.
+PaintedArea ShownIndices(const PictureArea& area, const ConvertOptions& options) {
+  const palette::Palette colours =
+      options.palette.colours.colours.empty()
+          ? palette::AutoPalette(area, convert_options::MostPaletteColours(options))
+          : options.palette.colours;
+  const palette::Indices indices =
+      palette::Quantize(area, colours, PaletteDither(options.encoding.dither));
+  std::vector<COLORREF> pixels;
+  for (const std::uint32_t index : indices.values) {
+    pixels.push_back(colours[static_cast<int>(index)]);
+  }
+  PaintedArea shown(indices.width, indices.height, kWhite);
+  shown.DrawOpaque(ColoursOf(pixels, indices.width, indices.height));
+  return shown;
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
@@ -86,72 +117,74 @@ std::string JoinedLines(const std::vector<std::string>& lines, std::string_view 
   return text;
 }
 
-// Rows of a band: about kBandPixels, and whole pages of every format (8 rows hold a whole
-// number of pages of each), so that the bands' bytes follow one another as the area's do.
-constexpr int kBandPixels = 1 << 14;
-int BandRows(int width) {
-  const int rows = std::max(1, kBandPixels / std::max(width, 1));
-  return (rows + 7) / 8 * 8;
+using convert_options::ArrayKind;
+using convert_options::OutputArray;
+
+std::size_t UnitBytes(const OutputArray& part, const ConvertOptions& options) {
+  return formats::ArrayUnitBytes(part.encoding, options.placement);
 }
 
-// The area's bytes handed to put a piece at a time, in order: a band of rows for rows and
-// pages, the whole area for columns. False once put is.
-template <typename Put>
-bool PutPackedArea(const PlacedArea& area, const formats::Encoding& encoding, Put put) {
-  const int width = area.Width();
-  const int height = area.Height();
-  if (width < 1 || height < 1) return true;
-  if (encoding.layout == formats::Layout::kColumns) {
-    const PlacedRows whole = RowsOf(area, 0, height, encoding);
-    formats::Levels levels = formats::Quantize(whole.colours, encoding, whole.alpha);
-    return put(formats::Pack(levels, encoding));
-  }
-  formats::BandQuantizer quantizer(width, encoding);
-  const int band = BandRows(width);
-  for (int top = 0; top < height; top += band) {
-    const int rows = std::min(band, height - top);
-    const PlacedRows placed = RowsOf(area, top, rows, encoding);
-    const formats::Levels levels = quantizer.Next(placed.colours, placed.alpha);
-    if (!put(formats::Pack(levels, encoding))) return false;
-  }
-  return true;
-}
-
-// The values of the area as lines of text, each band's written to sink as it comes.
-bool PutValueLines(const PlacedArea& area, const ConvertOptions& options, std::size_t unitBytes,
-                   std::string_view indent, TextSink& sink) {
+// One part's values as lines of text, each band's written to sink as it comes.
+bool PutValueLines(const AreaArrays& area, const OutputArray& part, const ConvertOptions& options,
+                   std::size_t unitBytes, std::string_view indent, TextSink& sink) {
   formats::ValueLines lines(unitBytes, options.style, indent);
   std::string text;
-  const bool complete =
-      PutPackedArea(area, options.encoding, [&](const std::vector<std::uint8_t>& bytes) {
-        text.clear();
-        lines.Append(bytes, text);
-        return sink.Write(text);
-      });
+  const bool complete = area.PutPacked(part, [&](const std::vector<std::uint8_t>& bytes) {
+    text.clear();
+    lines.Append(bytes, text);
+    return sink.Write(text);
+  });
   if (!complete) return false;
   text.clear();
   lines.Finish(text);
   return text.empty() || sink.Write(text);
 }
 
-std::size_t UnitBytes(const ConvertOptions& options) {
-  return formats::ArrayUnitBytes(options.encoding, options.placement);
+// The plain C text: the first part's values alone, each other part's after a comment line
+// that names it.
+bool PutPlainArrays(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
+  for (const OutputArray& part : area.OutputArrays()) {
+    if (!part.comment.empty()) {
+      std::string line = "// ";
+      line.append(part.comment).append(options.style.lineEnd);
+      if (!sink.Write(line)) return false;
+    }
+    if (!PutValueLines(area, part, options, UnitBytes(part, options), "", sink)) return false;
+  }
+  return true;
 }
 
-// One declared array: its opening, values and closing; an extern declaration alone.
-bool PutDeclaration(std::string_view name, const PlacedArea& area, const ConvertOptions& options,
+// A picture's declared arrays: NAME_WIDTH and NAME_HEIGHT, then each part's array (a
+// palette's after its NAME_PALETTE_COUNT), opening, values and closing; extern
+// declarations alone.
+bool PutDeclaration(std::string_view name, const AreaArrays& area, const ConvertOptions& options,
                     TextSink& sink) {
-  const int width = area.Width();
-  const int height = area.Height();
-  const std::int64_t units = formats::PackedSize(width, height, options.encoding) /
-                             static_cast<std::int64_t>(UnitBytes(options));
-  if (!sink.Write(formats::DeclarationOpening(name, width, height, units, options.encoding,
-                                              options.style, options.placement, options.arrays))) {
+  const bool definition = options.arrays == formats::ArrayForm::kDefinition;
+  if (!definition &&
+      !sink.Write(formats::SizeLines(name, area.Width(), area.Height(), options.style))) {
     return false;
   }
-  if (options.arrays == formats::ArrayForm::kExtern) return true;
-  return PutValueLines(area, options, UnitBytes(options), formats::kDeclaredIndent, sink) &&
-         sink.Write(formats::ArrayClosing(options.style));
+  for (const OutputArray& part : area.OutputArrays()) {
+    if (part.kind == ArrayKind::kPalette && !definition &&
+        !sink.Write(formats::PaletteCountLine(name, area.Colours().Size(), options.style))) {
+      return false;
+    }
+    std::string arrayName(name);
+    arrayName.append(part.suffix);
+    const std::int64_t units =
+        area.PackedSize(part) / static_cast<std::int64_t>(UnitBytes(part, options));
+    if (!sink.Write(formats::ArrayOpening(arrayName, units, part.encoding, options.style,
+                                          options.placement, options.arrays))) {
+      return false;
+    }
+    if (options.arrays == formats::ArrayForm::kExtern) continue;
+    if (!PutValueLines(area, part, options, UnitBytes(part, options), formats::kDeclaredIndent,
+                       sink) ||
+        !sink.Write(formats::ArrayClosing(options.style))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // A declaration's text around it: its own include guard, unless it is a source file's
@@ -178,13 +211,14 @@ std::vector<std::size_t> IndexedRows(int width, int height, const formats::Encod
 
 // The area's packed bytes, held whole, as the options' scheme stores them: compressing
 // takes the whole array, which the memory budget holds (WhyAreaNotHeld).
-compress::Compressed CompressedArea(const PlacedArea& area, const ConvertOptions& options) {
+// A scheme applies to an output of one array alone (OptionTable.cpp), the area's values.
+compress::Compressed CompressedArea(const AreaArrays& area, const ConvertOptions& options) {
+  const OutputArray& values = area.OutputArrays().front();
   std::vector<std::uint8_t> bytes;
   // Held once at its size: grown by doubling it would take half as much again, and more
   // while each growth copies.
-  bytes.reserve(
-      static_cast<std::size_t>(formats::PackedSize(area.Width(), area.Height(), options.encoding)));
-  PutPackedArea(area, options.encoding, [&](const std::vector<std::uint8_t>& band) {
+  bytes.reserve(static_cast<std::size_t>(area.PackedSize(values)));
+  area.PutPacked(values, [&](const std::vector<std::uint8_t>& band) {
     bytes.insert(bytes.end(), band.begin(), band.end());
     return true;
   });
@@ -197,7 +231,7 @@ compress::Compressed CompressedArea(const PlacedArea& area, const ConvertOptions
 }
 
 // The compressed array of area in the output the options name.
-bool PutCompressedArray(const PlacedArea& area, const ConvertOptions& options, TextSink& sink) {
+bool PutCompressedArray(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
   const compress::Compressed compressed = CompressedArea(area, options);
   if (options.output == Output::kBinary) {
     return sink.Write(std::string_view(reinterpret_cast<const char*>(compressed.bytes.data()),
@@ -213,45 +247,32 @@ bool PutCompressedArray(const PlacedArea& area, const ConvertOptions& options, T
   });
 }
 
-// The area of source in the output the options name, other than the two tools' texts.
-bool PutArray(const PlacedArea& area, const ConvertOptions& options, TextSink& sink) {
+// The area's parts in the output the options name, other than the two tools' texts: raw
+// bytes one part after another, an XBM file, plain or declared C text.
+bool PutArray(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
   if (options.Compresses()) return PutCompressedArray(area, options, sink);
   switch (options.output) {
     case Output::kBinary:
-      return PutPackedArea(area, options.encoding, [&](const std::vector<std::uint8_t>& bytes) {
-        return sink.Write(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-      });
+      for (const OutputArray& part : area.OutputArrays()) {
+        const bool complete = area.PutPacked(part, [&](const std::vector<std::uint8_t>& bytes) {
+          return sink.Write(
+              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        });
+        if (!complete) return false;
+      }
+      return true;
     case Output::kXbm: {
       const std::string name = options.declare.empty() ? "picture" : options.declare;
       return sink.Write(formats::XbmOpening(name, area.Width(), area.Height(), options.style)) &&
-             PutValueLines(area, options, 1, formats::kDeclaredIndent, sink) &&
+             PutValueLines(area, area.OutputArrays().front(), options, 1, formats::kDeclaredIndent,
+                           sink) &&
              sink.Write(formats::ArrayClosing(options.style));
     }
     default:
-      if (options.declare.empty()) {
-        return PutValueLines(area, options, UnitBytes(options), "", sink);
-      }
+      if (options.declare.empty()) return PutPlainArrays(area, options, sink);
       return PutGuarded(options.declare, options, sink,
                         [&] { return PutDeclaration(options.declare, area, options, sink); });
   }
-}
-
-// The picture as the options turn it, or the picture itself.
-const DecodedPicture& OrientedSource(const DecodedPicture& picture, const ConvertOptions& options,
-                                     std::optional<DecodedPicture>& turned) {
-  if (!IsOriented(options)) return picture;
-  return turned.emplace(
-      Oriented(picture, options.rotate, options.flipHorizontal, options.flipVertical));
-}
-
-// The area of the options (--size, or the turned picture's own size) with the turned
-// picture scaled and placed in it: the orientation is the picture's, fixed before it is
-// placed.
-PlacedArea AreaOf(const DecodedPicture& source, const ConvertOptions& options,
-                  COLORREF background) {
-  return PlacedArea(source, options.width.value_or(source.Width()),
-                    options.height.value_or(source.Height()), options.scale, background);
 }
 
 // The size of a picture of width x height once the options turn it.
@@ -286,9 +307,7 @@ bool PutCompressedHeader(std::span<const NamedPicture> pictures,
       options.header, fileNames, {compress::DefinedSuffixes(), compress::DecoderNames()});
   std::vector<compressed_text::HeaderArray> arrays;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    std::optional<DecodedPicture> turned;
-    const DecodedPicture& source = OrientedSource(*pictures[i].picture, options, turned);
-    const PlacedArea area = AreaOf(source, options, BackgroundOf(options, defaultBackground));
+    const AreaArrays area(*pictures[i].picture, options, BackgroundOf(options, defaultBackground));
     const compress::Compressed compressed = CompressedArea(area, options);
     if (!compressed_text::PutCompressedDeclaration(names[i], area.Width(), area.Height(),
                                                    compressed, options.style, options.placement,
@@ -308,13 +327,14 @@ bool PutCompressedHeader(std::span<const NamedPicture> pictures,
 PaintedArea ConvertedArea(const DecodedPicture& picture, const ConvertOptions& options,
                           COLORREF defaultBackground) {
   if (options.output == Output::kMasks) return MasksArea(picture);
-  std::optional<DecodedPicture> turned;
-  const DecodedPicture& source = OrientedSource(picture, options, turned);
-  return AreaOf(source, options, BackgroundOf(options, defaultBackground)).Whole();
+  return AreaArrays(picture, options, BackgroundOf(options, defaultBackground)).Composed();
 }
 
 PaintedArea ShownArea(const PictureArea& area, const ConvertOptions& options,
                       std::span<const std::uint8_t> alpha) {
+  if (formats::FactsOf(options.encoding.format).kind == formats::PixelKind::kIndex) {
+    return ShownIndices(area, options);
+  }
   const formats::Levels levels = formats::Quantize(area, options.encoding, alpha);
   PaintedArea shown(levels.width, levels.height, kWhite);
   shown.DrawOpaque(ShownLevels(levels, options.encoding));
@@ -324,11 +344,17 @@ PaintedArea ShownArea(const PictureArea& area, const ConvertOptions& options,
 PaintedArea ShownConversion(const DecodedPicture& picture, const ConvertOptions& options,
                             COLORREF defaultBackground) {
   if (options.output == Output::kMasks) return ShownArea(MasksArea(picture), options);
-  std::optional<DecodedPicture> turned;
-  const DecodedPicture& source = OrientedSource(picture, options, turned);
-  const PlacedArea area = AreaOf(source, options, BackgroundOf(options, defaultBackground));
-  const PlacedRows whole = RowsOf(area, 0, area.Height(), options.encoding);
-  return ShownArea(whole.colours, options, whole.alpha);
+  const AreaArrays area(picture, options, BackgroundOf(options, defaultBackground));
+  std::vector<formats::Levels> parts;
+  for (const OutputArray& part : area.OutputArrays()) parts.push_back(area.Values(part));
+  // Where the picture is transparent the display shows what lies under it: the
+  // background as show draws it, which no kept alpha lets the options change.
+  const auto pixels = ShownPixels(options, parts, area.Colours(), options.background);
+  PaintedArea shown(area.Width(), area.Height(), kWhite);
+  if (const auto* colours = std::get_if<std::vector<COLORREF>>(&pixels)) {
+    shown.DrawOpaque(ColoursOf(*colours, area.Width(), area.Height()));
+  }
+  return shown;
 }
 
 std::optional<convert_options::OptionFault> WhyNotConvertible(const DecodedPicture& picture,
@@ -350,10 +376,8 @@ bool WriteConvertedText(const DecodedPicture& picture, const ConvertOptions& opt
   if (options.output == Output::kMasks) {
     return sink.Write(JoinedLines(EncodeRowMasks(picture), options.style.lineEnd));
   }
-  std::optional<DecodedPicture> turned;
-  const DecodedPicture& source = OrientedSource(picture, options, turned);
-  const PlacedArea area = AreaOf(source, options, BackgroundOf(options, defaultBackground));
-  if (options.output == Output::kRgb565Stream) return sink.Write(Rgb565Text(area.Whole()));
+  const AreaArrays area(picture, options, BackgroundOf(options, defaultBackground));
+  if (options.output == Output::kRgb565Stream) return sink.Write(Rgb565Text(area.Composed()));
   return PutArray(area, options, sink);
 }
 
@@ -377,11 +401,13 @@ bool WriteConvertedHeader(std::span<const NamedPicture> pictures, const ConvertO
   }
   const std::vector<std::string> names = formats::HeaderNames(options.header, fileNames);
   std::vector<formats::HeaderArray> arrays;
+  // The table points at each picture's first array, a plane's where there are planes.
+  const std::string_view first = convert_options::OutputArraysOf(options).front().suffix;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto size =
         WriteConvertedDeclaration(names[i], *pictures[i].picture, options, defaultBackground, sink);
     if (!size || !sink.Write(options.style.lineEnd)) return false;
-    arrays.push_back({names[i], size->width, size->height});
+    arrays.push_back({names[i], size->width, size->height, names[i] + std::string(first)});
   }
   return sink.Write(formats::HeaderClosing(options.header, arrays, options.encoding, options.style,
                                            options.placement, options.arrays));
@@ -398,9 +424,7 @@ std::optional<AreaSize> WriteConvertedDeclaration(std::string_view name,
                                                   const DecodedPicture& picture,
                                                   const ConvertOptions& options,
                                                   COLORREF defaultBackground, TextSink& sink) {
-  std::optional<DecodedPicture> turned;
-  const DecodedPicture& source = OrientedSource(picture, options, turned);
-  const PlacedArea area = AreaOf(source, options, BackgroundOf(options, defaultBackground));
+  const AreaArrays area(picture, options, BackgroundOf(options, defaultBackground));
   if (!PutDeclaration(name, area, options, sink)) return std::nullopt;
   return AreaSize{area.Width(), area.Height()};
 }

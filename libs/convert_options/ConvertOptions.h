@@ -13,6 +13,8 @@
 #include "convert_options/OptionFault.h"
 #include "formats/Encoding.h"
 #include "formats/FormatText.h"
+#include "palette/Palette.h"
+#include "palette/Planes.h"
 #include "rgb565/DefaultBackground.h"
 
 namespace convert_options {
@@ -33,6 +35,19 @@ enum class Declaration {
   kHeader,    // --header NAME
 };
 
+// --palette: the colours an index format's values stand for.
+struct PaletteChoice {
+  // "auto", a named palette's name (palette/NamedPalettes.h), or a FILE's path as given:
+  // a name is never taken for a file of that name.
+  std::string name = "auto";
+  bool file = false;
+  // The colours: a named palette's as the reader sets them, a file's once the front end
+  // has read it (ReadPaletteFile of libs/convert); none for auto, which the picture makes.
+  palette::Palette colours;
+
+  bool Auto() const { return !file && name == "auto"; }
+};
+
 // Every option of `convert`, `show --format` and `--check` with a format, as read from
 // the command line or set by the web page.
 struct ConvertOptions {
@@ -50,6 +65,11 @@ struct ConvertOptions {
   std::string header;                         // --header NAME
   bool companion = true;                      // --no-companion, for the panelcast preset
   formats::ArrayPlacement placement;          // --array-type, --attribute, --section, --align
+  PaletteChoice palette;                      // --palette, for the index formats
+  formats::PixelFormat paletteFormat = formats::PixelFormat::kRgb565;  // --palette-format
+  bool planes = false;              // --planes: a tricolour panel's two planes, not indices
+  palette::PlanePolarity polarity;  // --invert-plane bw|colour
+  bool mask = false;                // --mask: a 1-bit array of where the picture is opaque
   // --frames all|N|A-B: an animation's frames, each an array of its own; none: the
   // picture as it is, an animation's first frame.
   std::optional<FrameSelection> frames;
@@ -69,19 +89,25 @@ struct ConvertOptions {
   }
 };
 
+// The most colours the index format of options holds: 2 to the power of its bits.
+int MostPaletteColours(const ConvertOptions& options);
+
 // The largest area --size takes: the decode step's memory limit, 1024 MiB at 32 bits a
 // pixel (libs/convert holds the two equal), room for 16384 x 16384.
 inline constexpr std::int64_t kMaxAreaPixels = (std::int64_t{1024} << 20) / 4;
 
 // Rows and pages are composed and encoded a band of rows at a time, so that their memory
-// does not grow with the area. The columns layout holds the whole area, and a turned
-// picture (--rotate, --flip) is held twice while it turns, a few bytes a pixel each: up
-// to this many pixels, 4096 x 4096, which take about 256 MB.
+// does not grow with the area. The columns layout holds the whole area, and so does
+// --palette auto, which counts the area's colours before the first index is made; a
+// turned picture (--rotate, --flip) is held twice while it turns; a few bytes a pixel
+// each: up to this many pixels, 4096 x 4096, which take about 256 MB.
 inline constexpr std::int64_t kMaxHeldPixels = std::int64_t{1} << 24;
+// Whether the options hold the whole area: the columns layout, or --palette auto.
+bool HoldsArea(const ConvertOptions& options);
 // A compressed array is compressed whole, so its packed bytes are held whole too, to the
 // same budget: a few bytes a pixel at most, and the schemes' codes beside them.
-// A columns area, or a compressed one, of width x height past that budget; nothing when
-// it fits, or is not held. ReadConvertOptions asks it of --size, the front ends of a
+// An area of width x height that the options hold past that budget, or a compressed one;
+// nothing when it fits, or is not held. ReadConvertOptions asks it of --size, the front ends of a
 // picture's own size once it is decoded (libs/convert).
 std::optional<OptionFault> WhyAreaNotHeld(const ConvertOptions& options, std::int64_t width,
                                           std::int64_t height);

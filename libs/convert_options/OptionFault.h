@@ -60,11 +60,13 @@ struct NotTogether {
 };
 
 // What the options would hold whole past the memory budget: an area of the columns
-// layout, or a picture to be turned.
+// layout or of --palette auto (autoPalette, where the layout does not hold it), or a
+// picture to be turned.
 struct AreaNotHeld {
   std::int64_t width = 0;
   std::int64_t height = 0;
   std::int64_t mostPixels = 0;
+  bool autoPalette = false;
 };
 // A compressed array held whole past the budget.
 struct ArrayNotCompressed {
@@ -96,8 +98,25 @@ struct PictureNotScaled {
   std::int64_t mostSide = 0;
 };
 
-using OptionFault = std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit,
-                                 NotApplicable, NotTogether, AreaNotHeld, ArrayNotCompressed,
-                                 PictureNotTurned, PictureNotScaled, NameOfDecoder>;
+// A palette of more colours than the index format holds (2 to the power of its bits):
+// palette is "--palette NAME", or a file's name as the front end quotes it.
+struct PaletteTooLarge {
+  std::string palette;
+  int colours = 0;
+  std::string format;  // "index2"
+  int most = 0;
+};
+
+// --planes with a palette file that is not of three colours, the panel's black, white and
+// colour in that order.
+struct PlanesNotTricolour {
+  std::string palette;  // the file's name as the front end quotes it
+  int colours = 0;
+};
+
+using OptionFault =
+    std::variant<UnknownOption, MissingValue, WrongValue, PastMemoryLimit, NotApplicable,
+                 NotTogether, AreaNotHeld, ArrayNotCompressed, PictureNotTurned, PictureNotScaled,
+                 NameOfDecoder, PaletteTooLarge, PlanesNotTricolour>;
 
 }  // namespace convert_options

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/HexDigits.h"
+#include "convert_options/OutputArrays.h"
 #include "convert_options/Presets.h"
+#include "palette/NamedPalettes.h"
 
 namespace convert_options {
 
@@ -88,6 +90,34 @@ std::vector<Choice> PresetChoices() {
   std::vector<Choice> choices;
   for (const Preset& preset : AllPresets())
     choices.push_back({preset.name, preset.name, preset.what, {}});
+  return choices;
+}
+
+// auto, then the palettes of the palette core, each in its panels' index order; those
+// not in a tricolour panel's order give no planes.
+std::vector<Choice> PaletteChoices() {
+  const Applies anywhere;
+  std::vector<Choice> choices{
+      {"auto", "auto (the picture's own)",
+       "the picture's own colours, or as many as the format holds by median cut",
+       anywhere.PaletteArrays({PaletteArray::kNone, PaletteArray::kWritten})}};
+  for (const palette::NamedPalette& named : palette::NamedPalettes()) {
+    choices.push_back({std::string(named.name), std::string(named.name), std::string(named.what),
+                       named.tricolour ? anywhere : anywhere.WithPlanes({Planes::kNone})});
+  }
+  return choices;
+}
+
+// The colour formats a palette's entries are written in: 16, 24 and 32 bits.
+std::vector<Choice> PaletteFormatChoices() {
+  std::vector<Choice> choices;
+  for (const auto& [format, help] :
+       {std::pair{formats::PixelFormat::kRgb565, "16 bits an entry"},
+        std::pair{formats::PixelFormat::kRgb888, "the bytes R, G, B an entry"},
+        std::pair{formats::PixelFormat::kArgb8888, "32 bits an entry, its alpha FF"}}) {
+    const std::string name(formats::FactsOf(format).name);
+    choices.push_back({name, name, help, {}});
+  }
   return choices;
 }
 
@@ -188,9 +218,111 @@ std::vector<OptionRow> MakeRows() {
                 return std::string(formats::FactsOf(options.encoding.format).name);
               })
           .Made());
+  rows.push_back(
+      RowMaker(kPalette, "--palette", "PALETTE", VK::kPalette)
+          .Help("The colours an index format's values stand for, a FILE or by name",
+                "FILE is a GIMP palette (.gpl), a text of RRGGBB values, or a picture whose "
+                "distinct colours are the palette, in the order it gives them; a name is never "
+                "taken for a file (./bw names the file). A palette holds 2 to 256 colours, at "
+                "most as many as the format's values. Each pixel is the index of its colour's "
+                "nearest, by squared distance in sRGB, or as --dither spreads the error. C "
+                "text writes the palette as NAME_palette, NAME_PALETTE_COUNT entries of "
+                "--palette-format in the byte and channel orders; --binary and --planes write "
+                "the values alone, for a panel of its own colours.")
+          .Applying(anywhere.Kinds({PixelKind::kIndex}).Outputs(kOpenOutputs))
+          .Choosing(PaletteChoices())
+          .Label("Palette")
+          .Reads(
+              [](ConvertOptions& options, const Value& value) {
+                if (!value.text.empty()) {
+                  options.palette = {value.text, true, {}};
+                  return;
+                }
+                const std::string& name = Row(kPalette).choices[value.choice].name;
+                options.palette = {name, false,
+                                   palette::PaletteNamed(name).value_or(palette::Palette{})};
+              },
+              [](const ConvertOptions& options) { return options.palette.name; })
+          .Made());
+  rows.push_back(
+      RowMaker(kPaletteFormat, "--palette-format", "FORMAT", VK::kChoice)
+          .Help("The format of the palette's entries")
+          .Applying(anywhere.Kinds({PixelKind::kIndex}).PaletteArrays({PaletteArray::kWritten}))
+          .Choosing(PaletteFormatChoices())
+          .Label("Palette entries")
+          .Reads(
+              [](ConvertOptions& options, const Value& value) {
+                options.paletteFormat =
+                    formats::PixelFormatNamed(Row(kPaletteFormat).choices[value.choice].name)
+                        .value_or(formats::PixelFormat::kRgb565);
+              },
+              [](const ConvertOptions& options) {
+                return std::string(formats::FactsOf(options.paletteFormat).name);
+              })
+          .Made());
+  rows.push_back(
+      RowMaker(kPlanes, "--planes", "", VK::kFlag)
+          .Help("Writes the two 1-bit planes of a black, white and colour e-paper panel in "
+                "place of the indices, one after the other, each packed as mono: NAME_bw, 1 "
+                "white and 0 black, and NAME_colour, 1 the colour (red or yellow) and 0 none",
+                "The palette is the panel's black, white and colour in that order: bwr, bwy, "
+                "or a FILE of three colours; a pixel of the colour has 0 in NAME_bw.")
+          .Applying(anywhere.Kinds({PixelKind::kIndex}).Outputs(kOpenOutputs))
+          .Label("Tricolour planes")
+          .Reads([](ConvertOptions& options, const Value&) { options.planes = true; },
+                 [](const ConvertOptions& options) { return Yes(options.planes); })
+          .Made());
+  rows.push_back(
+      RowMaker(kInvertPlane, "--invert-plane", "bw|colour", VK::kChoice)
+          .Help("Flips every bit of a plane, for a controller that takes it the other way round",
+                "Both may be given.")
+          .Applying(anywhere.WithPlanes({Planes::kTricolour}).Outputs(kOpenOutputs))
+          .Choosing({{"bw", "black/white", "the black/white plane: 1 black, 0 white", anywhere},
+                     {"colour", "colour", "the colour plane: 0 the colour", anywhere}})
+          .Label("Inverted plane")
+          .Reads(
+              [](ConvertOptions& options, const Value& value) {
+                (value.choice == 0 ? options.polarity.invertBlackWhite
+                                   : options.polarity.invertColour) = true;
+              },
+              [](const ConvertOptions& options) {
+                return std::string(options.polarity.invertBlackWhite ? "bw"
+                                   : options.polarity.invertColour   ? "colour"
+                                                                     : "");
+              })
+          .Made());
+  rows.push_back(
+      RowMaker(kAlpha, "--alpha", "HOW", VK::kChoice)
+          .Help("What an alpha field holds")
+          .Applying(anywhere.AlphaUses({AlphaUse::kOpaqueField, AlphaUse::kKeptField})
+                        .Outputs(kOpenOutputs))
+          .Choosing(Choices<formats::AlphaMode>(
+              formats::AlphaModeNames(),
+              {{formats::AlphaMode::kComposed, "composed (opaque)",
+                "FF, the colours composed over the background"},
+               {formats::AlphaMode::kKeep, "the picture's, colours unblended",
+                "the picture's own alpha beside its own colours, unblended, 0 where it does "
+                "not reach"},
+               {formats::AlphaMode::kPremultiplied, "the picture's, colours premultiplied",
+                "the picture's own alpha, each colour multiplied by it as the picture composed "
+                "over black"}}))
+          .Label("Alpha")
+          .Reads(
+              [](ConvertOptions& options, const Value& value) {
+                options.encoding.alpha = Chosen(formats::AlphaModeNames(), Row(kAlpha),
+                                                formats::AlphaMode::kComposed, value.choice);
+              },
+              [](const ConvertOptions& options) {
+                return std::string(
+                    formats::NameOf(formats::AlphaModeNames(), options.encoding.alpha));
+              })
+          .Made());
   rows.push_back(RowMaker(kChannelOrder, "--channel-order", "ORDER", VK::kChoice)
-                     .Help("The order of a colour format's fields")
-                     .Applying(anywhere.Kinds({PixelKind::kColour}).Outputs(kOpenOutputs))
+                     .Help("The order of a colour format's fields, and of an index format's "
+                           "palette entries")
+                     .Applying(anywhere.Kinds({PixelKind::kColour, PixelKind::kIndex})
+                                   .PaletteArrays({PaletteArray::kNone, PaletteArray::kWritten})
+                                   .Outputs(kOpenOutputs))
                      .Choosing(Choices<formats::ChannelOrder>(
                          formats::ChannelOrderNames(),
                          {{formats::ChannelOrder::kRgb, "rgb", "red in the highest bits"},
@@ -259,7 +391,9 @@ std::vector<OptionRow> MakeRows() {
                 "The C values are the units as a little-endian processor reads them, so with "
                 "big a 16-bit value holds its bytes swapped; the 24-bit formats are written "
                 "byte by byte.")
-          .Applying(anywhere.Sizes({PixelSize::kOverByte}).Outputs(kOpenOutputs))
+          .Applying(anywhere.Units({PixelSize::kOverByte})
+                        .PaletteArrays({PaletteArray::kNone, PaletteArray::kWritten})
+                        .Outputs(kOpenOutputs))
           .Choosing(Choices<formats::ByteOrder>(
               formats::ByteOrderNames(),
               {{formats::ByteOrder::kLittle, "little",
@@ -363,25 +497,24 @@ std::vector<OptionRow> MakeRows() {
                 return std::string(NameOfChoice(kFilterNames, options.scale.filter));
               })
           .Made());
-  rows.push_back(
-      RowMaker(kBackground, "--background", "RRGGBB", VK::kColour)
-          .Help("The area's colour where the picture does not reach, as six hexadecimal "
-                "digits",
-                "Default: as for rgb565.")
-          .Applying(
-              anywhere
-                  .Kinds({PixelKind::kSet, PixelKind::kGrey, PixelKind::kColour, PixelKind::kIndex})
-                  .Outputs({Output::kCText, Output::kBinary, Output::kXbm, Output::kRgb565Stream}))
-          .Label("Background")
-          .Reads(
-              [](ConvertOptions& options, const Value& value) {
-                options.background = value.colour;
-                options.backgroundGiven = true;
-              },
-              [](const ConvertOptions& options) {
-                return options.backgroundGiven ? ColourText(options.background) : std::string();
-              })
-          .Made());
+  rows.push_back(RowMaker(kBackground, "--background", "RRGGBB", VK::kColour)
+                     .Help("The area's colour where the picture does not reach, as six hexadecimal "
+                           "digits",
+                           "Default: as for rgb565.")
+                     .Applying(anywhere.AlphaUses({AlphaUse::kComposed, AlphaUse::kOpaqueField})
+                                   .Outputs({Output::kCText, Output::kBinary, Output::kXbm,
+                                             Output::kRgb565Stream}))
+                     .Label("Background")
+                     .Reads(
+                         [](ConvertOptions& options, const Value& value) {
+                           options.background = value.colour;
+                           options.backgroundGiven = true;
+                         },
+                         [](const ConvertOptions& options) {
+                           return options.backgroundGiven ? ColourText(options.background)
+                                                          : std::string();
+                         })
+                     .Made());
   rows.push_back(
       RowMaker(kSet, "--set", "RULE", VK::kChoice)
           .Help("Which pixels are set")
@@ -431,7 +564,10 @@ std::vector<OptionRow> MakeRows() {
           .Help("How each pixel's error is spread over its neighbours",
                 "Each is defined in whole numbers, so that every front end sets the same "
                 "bits.")
-          .Applying(anywhere.Kinds(kLevelKinds).Outputs(kPixelOutputs))
+          .Applying(
+              anywhere
+                  .Kinds({PixelKind::kSet, PixelKind::kGrey, PixelKind::kAlpha, PixelKind::kIndex})
+                  .Outputs(kPixelOutputs))
           .Choosing(Choices<Dither>(
               formats::DitherNames(),
               {{Dither::kNone, "none", "not at all"},
@@ -521,6 +657,21 @@ std::vector<OptionRow> MakeRows() {
                  [](const ConvertOptions& options) { return options.header; })
           .Made());
   rows.push_back(
+      RowMaker(kMask, "--mask", "", VK::kFlag)
+          .Help("Writes NAME_mask beside each array: 1 bit a pixel, set where the picture's "
+                "alpha is 128 or more, each row on whole bytes, its first pixel in the highest "
+                "bit, as a firmware draws a picture with transparent pixels",
+                "The colours under it are composed over the background as ever.")
+          .Applying(anywhere.Kinds({PixelKind::kGrey, PixelKind::kColour, PixelKind::kIndex})
+                        .AlphaUses({AlphaUse::kComposed, AlphaUse::kOpaqueField})
+                        .WithPlanes({Planes::kNone})
+                        .Outputs({Output::kCText})
+                        .Declarations({Declaration::kDeclared, Declaration::kHeader}))
+          .Label("Transparency mask")
+          .Reads([](ConvertOptions& options, const Value&) { options.mask = true; },
+                 [](const ConvertOptions& options) { return Yes(options.mask); })
+          .Made());
+  rows.push_back(
       RowMaker(kBinary, "--binary", "", VK::kFlag)
           .Help("Writes the raw bytes instead of C text")
           .Applying(anywhere.Outputs(kOpenOutputs))
@@ -529,8 +680,12 @@ std::vector<OptionRow> MakeRows() {
               [](ConvertOptions& options, const Value&) { options.output = Output::kBinary; },
               [](const ConvertOptions& options) { return Yes(options.output == Output::kBinary); })
           .Made());
-  // A scheme compresses one array: an animation's frames stay as they are.
-  const Applies still = anywhere.Animations({Animation::kStill});
+  // A scheme compresses one array of a format's own values: not an animation's frames, an
+  // index format's values, the planes, an alpha array or a mask beside the values.
+  const Applies still = anywhere.Animations({Animation::kStill})
+                            .ArrayCounts({Arrays::kOne})
+                            .Kinds({formats::PixelKind::kSet, formats::PixelKind::kGrey,
+                                    formats::PixelKind::kAlpha, formats::PixelKind::kColour});
   rows.push_back(
       RowMaker(kCompress, "--compress", "SCHEME", VK::kChoice)
           .Help("Stores the array compressed, for a decoder the firmware compiles (displaytools "
@@ -584,7 +739,7 @@ std::vector<OptionRow> MakeRows() {
                 "ms\"; --binary the frames' bytes one after another",
                 "A still picture has one frame. One PICTURE a call; frames the picture does not "
                 "hold fail with error 9, naming how many it holds.")
-          .Applying(anywhere.Outputs(kOpenOutputs))
+          .Applying(anywhere.ArrayCounts({Arrays::kOne}).Outputs(kOpenOutputs))
           .Label("Frames")
           .Reads([](ConvertOptions& options, const Value& value) { options.frames = value.frames; },
                  [](const ConvertOptions& options) {
@@ -670,6 +825,48 @@ PixelSize PixelSizeOf(const formats::PixelFormatFacts& facts) {
   return facts.bitsPerPixel == 8 ? PixelSize::kByte : PixelSize::kOverByte;
 }
 
+namespace {
+
+bool IsIndexed(const ConvertOptions& options) {
+  return formats::FactsOf(options.encoding.format).kind == PixelKind::kIndex;
+}
+
+}  // namespace
+
+PaletteArray PaletteArrayOf(const ConvertOptions& options) {
+  if (!IsIndexed(options)) return PaletteArray::kNone;
+  if (options.output == Output::kBinary || options.planes) return PaletteArray::kLeftOut;
+  return PaletteArray::kWritten;
+}
+
+// A preset's planes, which a later format makes moot, are none.
+Planes PlanesOf(const ConvertOptions& options) {
+  return options.planes && IsIndexed(options) ? Planes::kTricolour : Planes::kNone;
+}
+
+AlphaUse AlphaUseOf(const ConvertOptions& options) {
+  const formats::PixelFormatFacts& facts = formats::FactsOf(options.encoding.format);
+  if (facts.kind == PixelKind::kAlpha) return AlphaUse::kLevels;
+  if (facts.alphaPlaneBits > 0) return AlphaUse::kPlane;
+  if (!facts.HasAlphaField()) return AlphaUse::kComposed;
+  return options.encoding.alpha == formats::AlphaMode::kComposed ? AlphaUse::kOpaqueField
+                                                                 : AlphaUse::kKeptField;
+}
+
+PixelSize UnitsOf(const ConvertOptions& options) {
+  const PixelSize values = PixelSizeOf(formats::FactsOf(options.encoding.format));
+  if (PaletteArrayOf(options) != PaletteArray::kWritten) return values;
+  return std::max(values, PixelSizeOf(formats::FactsOf(options.paletteFormat)));
+}
+
+Arrays ArraysOf(const ConvertOptions& options) {
+  return OutputArraysOf(options).size() > 1 ? Arrays::kSeveral : Arrays::kOne;
+}
+
+int MostPaletteColours(const ConvertOptions& options) {
+  return 1 << formats::FactsOf(options.encoding.format).BitsOf(formats::Channel::kLevel);
+}
+
 bool Meets(const Applies& applies, Dimension dimension, const ConvertOptions& options) {
   const formats::PixelFormatFacts& facts = formats::FactsOf(options.encoding.format);
   switch (dimension) {
@@ -689,6 +886,16 @@ bool Meets(const Applies& applies, Dimension dimension, const ConvertOptions& op
       return applies.resizes.Holds(options.scale.resize);
     case Dimension::kArea:
       return applies.areas.Holds(AreaOf(options));
+    case Dimension::kPaletteArray:
+      return applies.paletteArrays.Holds(PaletteArrayOf(options));
+    case Dimension::kPlanes:
+      return applies.planes.Holds(PlanesOf(options));
+    case Dimension::kAlphaUse:
+      return applies.alphaUses.Holds(AlphaUseOf(options));
+    case Dimension::kUnits:
+      return applies.units.Holds(UnitsOf(options));
+    case Dimension::kArrays:
+      return applies.arrays.Holds(ArraysOf(options));
     case Dimension::kStorage:
       return applies.storages.Holds(StorageOf(options));
     case Dimension::kAnimation:
@@ -711,7 +918,11 @@ const Choice* OptionRow::ChoiceNamed(std::string_view choiceName) const {
 }
 
 const Choice* OptionRow::CurrentChoice(const ConvertOptions& options) const {
-  if (kind != ValueKind::kChoice || current == nullptr) return nullptr;
+  // A palette's choices are its names; a FILE is none of them.
+  if ((kind != ValueKind::kChoice && kind != ValueKind::kPalette) || current == nullptr) {
+    return nullptr;
+  }
+  if (kind == ValueKind::kPalette && options.palette.file) return nullptr;
   return ChoiceNamed(current(options));
 }
 
@@ -749,12 +960,28 @@ Setting SettingOf(Dimension dimension, const ConvertOptions& options, bool* fixe
         case Declaration::kHeader:
           return {"--header", options.header};
       }
-      break;
+      return {};
     case Dimension::kResize:
       return {"--resize", RowOf(Option::kResize).current(options)};
     case Dimension::kArea:
       if (AreaOf(options) == Area::kPictures) return {};
       return {"--size", RowOf(Option::kSize).current(options)};
+    case Dimension::kPaletteArray:
+      if (PaletteArrayOf(options) != PaletteArray::kLeftOut) break;
+      if (options.planes) return {"--planes", ""};
+      return {"--binary", ""};
+    case Dimension::kPlanes:
+      if (PlanesOf(options) == Planes::kNone) return {};
+      return {"--planes", ""};
+    case Dimension::kAlphaUse:
+      if (AlphaUseOf(options) != AlphaUse::kKeptField) break;
+      return {"--alpha", RowOf(Option::kAlpha).current(options)};
+    case Dimension::kUnits:
+      break;
+    case Dimension::kArrays:
+      if (options.mask) return {"--mask", ""};
+      if (PlanesOf(options) == Planes::kTricolour) return {"--planes", ""};
+      break;
     case Dimension::kStorage:
       if (StorageOf(options) == Storage::kPlain) return {};
       return {"--compress", RowOf(Option::kCompress).current(options)};
@@ -762,12 +989,13 @@ Setting SettingOf(Dimension dimension, const ConvertOptions& options, bool* fixe
       if (AnimationOf(options) == Animation::kStill) return {};
       return {"--frames", RowOf(Option::kFrames).current(options)};
   }
-  return {};
+  // What the format itself makes so.
+  return {"--format", RowOf(Option::kFormat).current(options)};
 }
 
 // Only the dimensions that a default without an option can miss are asked: the output (C
-// text), the declaration (none), the area (the picture's own size), the storage (the
-// bytes as they are) and the animation (a still picture).
+// text), the declaration (none), the area (the picture's own size), the planes (none),
+// the storage (the bytes as they are) and the animation (a still picture).
 std::vector<Setting> SettingsMeeting(const Applies& applies, Dimension dimension) {
   std::vector<Setting> settings;
   if (dimension == Dimension::kOutput) {
@@ -786,6 +1014,9 @@ std::vector<Setting> SettingsMeeting(const Applies& applies, Dimension dimension
   }
   if (dimension == Dimension::kArea && applies.areas.Holds(Area::kGiven)) {
     settings.push_back({"--size", ""});
+  }
+  if (dimension == Dimension::kPlanes && applies.planes.Holds(Planes::kTricolour)) {
+    settings.push_back({"--planes", ""});
   }
   if (dimension == Dimension::kStorage && applies.storages.Holds(Storage::kCompressed)) {
     settings.push_back({"--compress", ""});

@@ -25,6 +25,11 @@ namespace convert_options {
 enum class Option {
   kPreset,
   kFormat,
+  kPalette,
+  kPaletteFormat,
+  kPlanes,
+  kInvertPlane,
+  kAlpha,
   kChannelOrder,
   kLayout,
   kBitOrder,
@@ -44,6 +49,7 @@ enum class Option {
   kCrlf,
   kDeclare,
   kHeader,
+  kMask,
   kBinary,
   kCompress,
   kRowIndex,
@@ -63,6 +69,31 @@ PixelSize PixelSizeOf(const formats::PixelFormatFacts& facts);
 enum class Area { kPictures, kGiven };
 Area AreaOf(const ConvertOptions& options);
 
+// Where an index format's palette goes: nowhere, as the format is none; in an array of
+// its own beside the values (C text); or nowhere, the values being the panel's (--binary,
+// --planes), whose colours are its own.
+enum class PaletteArray { kNone, kWritten, kLeftOut };
+PaletteArray PaletteArrayOf(const ConvertOptions& options);
+
+// Whether the values are a tricolour panel's two planes (--planes) or not.
+enum class Planes { kNone, kTricolour };
+Planes PlanesOf(const ConvertOptions& options);
+
+// What becomes of the picture's alpha: composed over the background (the format holds
+// no alpha), an alpha field of the highest value over the composed colours, an alpha
+// field of the picture's own (--alpha keep, premultiplied), an array of it beside the
+// colours (rgb565a8), or the values themselves (the alpha formats).
+enum class AlphaUse { kComposed, kOpaqueField, kKeptField, kPlane, kLevels };
+AlphaUse AlphaUseOf(const ConvertOptions& options);
+
+// The widest value the output's arrays hold, as the byte order sees it: the format's, or
+// an index format's palette entries where they are written.
+PixelSize UnitsOf(const ConvertOptions& options);
+
+// Whether a picture's output is one array, or its values and more beside them: an index
+// format's palette, an alpha plane, the second plane, a mask.
+enum class Arrays { kOne, kSeveral };
+Arrays ArraysOf(const ConvertOptions& options);
 // Whether the array is compressed (--compress other than none), and whether an
 // animation's frames are converted (--frames).
 enum class Storage { kPlain, kCompressed };
@@ -85,6 +116,13 @@ inline constexpr std::array kAllDeclarations{Declaration::kPlain, Declaration::k
                                              Declaration::kHeader};
 inline constexpr std::array kAllResizes{Resize::kNone, Resize::kFit, Resize::kFill,
                                         Resize::kStretch};
+inline constexpr std::array kAllPaletteArrays{PaletteArray::kNone, PaletteArray::kWritten,
+                                              PaletteArray::kLeftOut};
+inline constexpr std::array kAllPlanes{Planes::kNone, Planes::kTricolour};
+inline constexpr std::array kAllAlphaUses{AlphaUse::kComposed, AlphaUse::kOpaqueField,
+                                          AlphaUse::kKeptField, AlphaUse::kPlane,
+                                          AlphaUse::kLevels};
+inline constexpr std::array kAllArrays{Arrays::kOne, Arrays::kSeveral};
 inline constexpr std::array kAllStorages{Storage::kPlain, Storage::kCompressed};
 inline constexpr std::array kAllAnimations{Animation::kStill, Animation::kFrames};
 
@@ -106,7 +144,8 @@ class Among {
 };
 
 // Where an option or a choice applies: to the formats of these kinds and sizes, in these
-// layouts, with these set rules, outputs, declarations, resizes, areas, storages and
+// layouts, with these set rules, outputs, declarations, resizes and areas, palette arrays,
+// planes, uses of the alpha, widths of the values, counts of arrays, storages and
 // animations.
 struct Applies {
   Among<formats::PixelKind> kinds;
@@ -117,6 +156,11 @@ struct Applies {
   Among<Declaration> declarations;
   Among<Resize> resizes;
   Among<Area> areas;
+  Among<PaletteArray> paletteArrays;
+  Among<Planes> planes;
+  Among<AlphaUse> alphaUses;
+  Among<PixelSize> units;
+  Among<Arrays> arrays;
   Among<Storage> storages;
   Among<Animation> animations;
 
@@ -131,6 +175,13 @@ struct Applies {
   }
   Applies Resizes(Among<Resize> among) const { return With(&Applies::resizes, among); }
   Applies Areas(Among<Area> among) const { return With(&Applies::areas, among); }
+  Applies PaletteArrays(Among<PaletteArray> among) const {
+    return With(&Applies::paletteArrays, among);
+  }
+  Applies WithPlanes(Among<Planes> among) const { return With(&Applies::planes, among); }
+  Applies AlphaUses(Among<AlphaUse> among) const { return With(&Applies::alphaUses, among); }
+  Applies Units(Among<PixelSize> among) const { return With(&Applies::units, among); }
+  Applies ArrayCounts(Among<Arrays> among) const { return With(&Applies::arrays, among); }
   Applies Storages(Among<Storage> among) const { return With(&Applies::storages, among); }
   Applies Animations(Among<Animation> among) const { return With(&Applies::animations, among); }
 
@@ -153,13 +204,19 @@ enum class Dimension {
   kDeclaration,
   kResize,
   kArea,
+  kPaletteArray,
+  kPlanes,
+  kAlphaUse,
+  kUnits,
+  kArrays,
   kStorage,
   kAnimation,
 };
 inline constexpr std::array kAllDimensions{
-    Dimension::kOutput,  Dimension::kKind,        Dimension::kSize,   Dimension::kLayout,
-    Dimension::kSetRule, Dimension::kDeclaration, Dimension::kResize, Dimension::kArea,
-    Dimension::kStorage, Dimension::kAnimation};
+    Dimension::kOutput,       Dimension::kKind,        Dimension::kSize,     Dimension::kLayout,
+    Dimension::kSetRule,      Dimension::kDeclaration, Dimension::kResize,   Dimension::kArea,
+    Dimension::kPaletteArray, Dimension::kPlanes,      Dimension::kAlphaUse, Dimension::kUnits,
+    Dimension::kArrays,       Dimension::kStorage,     Dimension::kAnimation};
 
 // Whether applies holds on one dimension of options, and on all of them (the first it
 // misses).
@@ -178,6 +235,7 @@ enum class ValueKind {
   kAttribute,    // printable, without ; { } = or a comment
   kSectionName,  // letters, digits, _, . and $
   kFrames,       // all, N or A-B (common/FrameSelection.h)
+  kPalette,      // one of the row's choices, or else a FILE's path
 };
 
 // A value as read, for the row's setter: the field its kind gives.
@@ -233,10 +291,10 @@ const OptionRow* OptionNamed(std::string_view name);
 
 // The setting that options come to on one dimension, as a command line names it: the
 // format, the layout, the set rule, --binary, a fixed text's preset, the declaration's
-// option, --resize, --size, --compress, --frames; an empty option for the plain C text,
-// the plain declaration, the picture's own size, the bytes as they are and a still
-// picture, which no option names. fixedText tells a fixed text's
-// preset.
+// option, --resize, --size, --planes, --alpha, --mask, --compress, --frames; an empty
+// option for the plain C text, the plain declaration, the picture's own size, the values
+// without planes, the bytes as they are and a still picture, which no option names.
+// fixedText tells a fixed text's preset.
 Setting SettingOf(Dimension dimension, const ConvertOptions& options, bool* fixedText = nullptr);
 // The settings of one dimension that applies holds, by their names, for a fault that
 // names what an option needs.

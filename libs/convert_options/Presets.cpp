@@ -50,6 +50,26 @@ std::vector<Preset> MakePresets() {
   presets.push_back({"rgb888",
                      "the bytes R, G, B a pixel",
                      {{kFormat, "rgb888"}, {kLayout, "rows"}, {kByteOrder, "big"}}});
+  // The e-paper panels' sizes are many, so the area is the picture's unless --size says.
+  presets.push_back({"epd-bwr",
+                     "a black, white and red e-paper panel's two planes (SSD1680, UC8179c)",
+                     {{kFormat, "index2"},
+                      {kPalette, "bwr"},
+                      {kPlanes, ""},
+                      {kLayout, "rows"},
+                      {kBitOrder, "msb"}}});
+  presets.push_back({"epd-bwy",
+                     "a black, white and yellow e-paper panel's two planes",
+                     {{kFormat, "index2"},
+                      {kPalette, "bwy"},
+                      {kPlanes, ""},
+                      {kLayout, "rows"},
+                      {kBitOrder, "msb"}}});
+  presets.push_back(
+      {"acep7",
+       "a 7-colour ACeP e-paper panel (UC8159): two pixels a byte, the first in the "
+       "high nibble",
+       {{kFormat, "index4"}, {kPalette, "acep7"}, {kLayout, "rows"}, {kBitOrder, "msb"}}});
   return presets;
 }
 
@@ -59,7 +79,8 @@ std::string Preset::OptionsText() const {
   std::string text;
   for (const auto& [option, value] : options) {
     if (!text.empty()) text.append(" ");
-    text.append(RowOf(option).name).append(" ").append(value);
+    text.append(RowOf(option).name);
+    if (!value.empty()) text.append(" ").append(value);
   }
   return text;
 }

@@ -115,6 +115,15 @@ std::variant<Value, OptionFault> ReadValue(const OptionRow& row, std::string_vie
       value.frames = *frames;
       return value;
     }
+    case ValueKind::kPalette: {
+      // A name first; anything else names a file, which the front end reads.
+      if (const Choice* choice = row.ChoiceNamed(text)) {
+        value.choice = static_cast<std::size_t>(choice - row.choices.data());
+        return value;
+      }
+      if (text.empty()) return wrong;
+      break;
+    }
   }
   value.text = text;
   return value;
@@ -157,6 +166,7 @@ class OptionReader {
     if (!options_.declare.empty() && !options_.header.empty()) {
       return NotTogether{"--declare", "--header"};
     }
+    if (auto fault = WhyPaletteTooLarge()) return *fault;
     if (auto fault = WhyNamesTaken()) return *fault;
     if (options_.width && options_.height) {
       if (auto fault = WhyAreaNotHeld(options_, *options_.width, *options_.height)) return *fault;
@@ -165,6 +175,19 @@ class OptionReader {
   }
 
  private:
+  // A named palette of more colours than the index format holds; a file's is the front
+  // end's to tell once it has read it.
+  std::optional<OptionFault> WhyPaletteTooLarge() const {
+    const PaletteChoice& chosen = options_.palette;
+    if (PaletteArrayOf(options_) == PaletteArray::kNone || chosen.file || chosen.Auto()) {
+      return std::nullopt;
+    }
+    const int most = MostPaletteColours(options_);
+    if (chosen.colours.Size() <= most) return std::nullopt;
+    return PaletteTooLarge{"--palette " + chosen.name, chosen.colours.Size(),
+                           RowOf(Option::kFormat).current(options_), most};
+  }
+
   std::optional<NotApplicable> WhyChoiceNotApplicable(const OptionRow& row) const {
     const Choice* choice = row.CurrentChoice(options_);
     return choice == nullptr ? std::nullopt : WhyNotApplicable(row, choice, options_);
@@ -235,13 +258,22 @@ bool IsOwnText(const ConvertOptions& options) {
 
 }  // namespace
 
+bool HoldsArea(const ConvertOptions& options) {
+  if (IsOwnText(options)) return false;
+  return options.encoding.layout == formats::Layout::kColumns ||
+         (PaletteArrayOf(options) != PaletteArray::kNone && options.palette.Auto());
+}
+
 std::optional<OptionFault> WhyAreaNotHeld(const ConvertOptions& options, std::int64_t width,
                                           std::int64_t height) {
-  if (IsOwnText(options) || width * height <= kMaxHeldPixels) return std::nullopt;
-  if (options.encoding.layout == formats::Layout::kColumns) {
-    return AreaNotHeld{width, height, kMaxHeldPixels};
+  if (width * height <= kMaxHeldPixels) return std::nullopt;
+  if (HoldsArea(options)) {
+    return AreaNotHeld{width, height, kMaxHeldPixels,
+                       options.encoding.layout != formats::Layout::kColumns};
   }
-  if (options.Compresses()) return ArrayNotCompressed{width, height, kMaxHeldPixels};
+  if (!IsOwnText(options) && options.Compresses()) {
+    return ArrayNotCompressed{width, height, kMaxHeldPixels};
+  }
   return std::nullopt;
 }
 

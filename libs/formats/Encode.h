@@ -21,8 +21,8 @@ struct Levels {
 // The area's pixels turned into the format's values: luminance, threshold or set rule,
 // dithering and inversion for mono and grey; the same of the alpha for an alpha format;
 // narrowing for colour. alpha is the picture's alpha at each of the area's pixels, row
-// after row (0 transparent, 255 opaque), which only alpha formats read: without it,
-// every pixel is opaque.
+// after row (0 transparent, 255 opaque), which the alpha formats read, and an alpha field
+// that Encoding::alpha keeps: without it, every pixel is opaque.
 Levels Quantize(const PictureArea& area, const Encoding& encoding,
                 std::span<const std::uint8_t> alpha = {});
 
@@ -57,7 +57,13 @@ Levels Unpack(std::span<const std::uint8_t> bytes, int width, int height, const 
 
 // A value drawn as the display shows it: each colour field widened; mono set black and
 // unset white (the other way round with invert); grey levels widened (inverted back);
-// alpha levels as black over white by the alpha, opaque black (inverted back).
-COLORREF ShownColor(std::uint32_t value, const Encoding& encoding);
+// alpha levels as black over white by the alpha, opaque black (inverted back); an index
+// as its palette's colour, kInvalidColor past the palette's end, or without a palette as
+// a level of grey widened. A kept alpha field is not blended in: ShownAlpha gives it.
+COLORREF ShownColor(std::uint32_t value, const Encoding& encoding,
+                    std::span<const COLORREF> palette = {});
+// The alpha a value holds, widened: its alpha field's where Encoding::alpha keeps the
+// picture's, else 255.
+std::uint8_t ShownAlpha(std::uint32_t value, const Encoding& encoding);
 
 }  // namespace formats

@@ -20,6 +20,10 @@ constexpr std::array<NamedValue<Dither>, 4> kDithers{{{"none", Dither::kNone},
                                                       {"floyd-steinberg", Dither::kFloydSteinberg},
                                                       {"atkinson", Dither::kAtkinson},
                                                       {"ordered", Dither::kOrdered}}};
+constexpr std::array<NamedValue<AlphaMode>, 3> kAlphaModes{
+    {{"composed", AlphaMode::kComposed},
+     {"keep", AlphaMode::kKeep},
+     {"premultiplied", AlphaMode::kPremultiplied}}};
 
 }  // namespace
 
@@ -33,6 +37,7 @@ std::span<const NamedValue<ByteOrder>> ByteOrderNames() { return kByteOrders; }
 std::span<const NamedValue<ChannelOrder>> ChannelOrderNames() { return kChannelOrders; }
 std::span<const NamedValue<SetRule>> SetRuleNames() { return kSetRules; }
 std::span<const NamedValue<Dither>> DitherNames() { return kDithers; }
+std::span<const NamedValue<AlphaMode>> AlphaModeNames() { return kAlphaModes; }
 
 std::optional<Layout> LayoutNamed(std::string_view name) { return ValueNamed(LayoutNames(), name); }
 std::optional<BitOrder> BitOrderNamed(std::string_view name) {

@@ -32,6 +32,14 @@ enum class SetRule {
   kNonWhite,   // maskcraft's rule: set where the colour is not pure white
 };
 enum class Dither { kNone, kFloydSteinberg, kAtkinson, kOrdered };
+// What a format's alpha field holds (PixelFormatFacts::HasAlphaField: argb8888).
+enum class AlphaMode {
+  kComposed,       // the field's highest value: the colours are the area composed over the
+                   // background, which is opaque
+  kKeep,           // the picture's own alpha, beside its own colours, unblended
+  kPremultiplied,  // the picture's own alpha, its colours multiplied by it: the picture
+                   // composed over black
+};
 
 // How an area's pixels become bytes. Each field counts only where the format's facts
 // (its kind and bits) give it a meaning; the options' table in libs/convert_options
@@ -44,9 +52,10 @@ struct Encoding {
   ChannelOrder channelOrder = ChannelOrder::kRgb;  // colour formats
   SetRule set = SetRule::kThreshold;               // kSet formats
   int threshold = 128;                             // 0..255, kSet formats with kThreshold
-  bool invert = false;            // kSet: each bit flipped; grey and alpha: each level l
-                                  // becomes max - l
-  Dither dither = Dither::kNone;  // kSet (with kThreshold), grey and alpha formats
+  bool invert = false;                     // kSet: each bit flipped; grey and alpha: each level l
+                                           // becomes max - l
+  Dither dither = Dither::kNone;           // kSet (with kThreshold), grey, alpha and index formats
+  AlphaMode alpha = AlphaMode::kComposed;  // formats with an alpha field
 };
 
 // Whether the layout can hold the format: pages take formats under 8 bits alone.
@@ -63,7 +72,8 @@ std::span<const NamedValue<BitOrder>> BitOrderNames();          // msb lsb
 std::span<const NamedValue<ByteOrder>> ByteOrderNames();        // little big
 std::span<const NamedValue<ChannelOrder>> ChannelOrderNames();  // rgb bgr
 std::span<const NamedValue<SetRule>> SetRuleNames();            // threshold nonwhite
-std::span<const NamedValue<Dither>> DitherNames();  // none floyd-steinberg atkinson ordered
+std::span<const NamedValue<Dither>> DitherNames();        // none floyd-steinberg atkinson ordered
+std::span<const NamedValue<AlphaMode>> AlphaModeNames();  // composed keep premultiplied
 
 // The value of a name, and the name of a value, in those tables.
 template <typename Value>

@@ -22,8 +22,11 @@ struct ReadArray {
 // plain C text, a declaration or an XBM file, as ReadFormatText reads it. An array
 // begins at a line as the writers write its first one, "static const uint8_t logo[1024]
 // = {" (or "const ...", attributes after the brackets); the directives and blank lines
-// right above it, its NAME_WIDTH and NAME_HEIGHT, are its own. A fault names its line of
-// the whole text. A text longer than kMaxFormatTextBytes is refused before it is read.
+// right above it, its NAME_WIDTH and NAME_HEIGHT, are its own. A declared array's values
+// are units of its type, uint8_t, uint16_t or uint32_t (the palette beside an index
+// format's values is of another type than they), else of the encoding's format. A fault
+// names its line of the whole text. A text longer than kMaxFormatTextBytes is refused before it is
+// read.
 std::variant<std::vector<ReadArray>, FormatTextError> ReadFormatArrays(std::string_view text,
                                                                        const Encoding& encoding);
 

@@ -135,12 +135,22 @@ std::string DeclarationOpening(std::string_view name, int width, int height, std
                                const ArrayPlacement& placement, ArrayForm form) {
   // A source file's definitions take their sizes from the header it includes.
   std::string text;
-  if (form != ArrayForm::kDefinition) {
-    text += Define(name, "_WIDTH", width, style.lineEnd);
-    text += Define(name, "_HEIGHT", height, style.lineEnd);
-  }
-  return text +
-         ArrayDeclarator(ArrayType(encoding, placement), name, units, style, placement, form);
+  if (form != ArrayForm::kDefinition) text = SizeLines(name, width, height, style);
+  return text.append(ArrayOpening(name, units, encoding, style, placement, form));
+}
+
+std::string SizeLines(std::string_view name, int width, int height, const TextStyle& style) {
+  return Define(name, "_WIDTH", width, style.lineEnd) +
+         Define(name, "_HEIGHT", height, style.lineEnd);
+}
+
+std::string PaletteCountLine(std::string_view name, int count, const TextStyle& style) {
+  return Define(name, "_PALETTE_COUNT", count, style.lineEnd);
+}
+
+std::string ArrayOpening(std::string_view name, std::int64_t units, const Encoding& encoding,
+                         const TextStyle& style, const ArrayPlacement& placement, ArrayForm form) {
+  return ArrayDeclarator(ArrayType(encoding, placement), name, units, style, placement, form);
 }
 
 std::string ArrayDeclarator(std::string_view type, std::string_view name, std::int64_t count,
@@ -215,8 +225,8 @@ std::string HeaderClosing(std::string_view name, std::span<const HeaderArray> ar
   text.append(" ").append(name).append("[").append(name).append("_COUNT] = {").append(end);
   for (const HeaderArray& array : arrays) {
     text.append("  {\"").append(array.name).append("\", ").append(std::to_string(array.width));
-    text.append(", ").append(std::to_string(array.height)).append(", ").append(array.name);
-    text.append("},").append(end);
+    text.append(", ").append(std::to_string(array.height)).append(", ");
+    text.append(array.data.empty() ? array.name : array.data).append("},").append(end);
   }
   text.append("};").append(end);
   if (form == ArrayForm::kDefinition) return text;

@@ -82,6 +82,15 @@ std::string DeclarationOpening(std::string_view name, int width, int height, std
                                const Encoding& encoding, const TextStyle& style,
                                const ArrayPlacement& placement = {},
                                ArrayForm form = ArrayForm::kStatic);
+// The same in two pieces: "#define NAME_WIDTH w" and "#define NAME_HEIGHT h", then the
+// line that opens the array arrayName (NAME's own, or one of its parts' beside it, whose
+// size NAME's lines tell), for units units; a kDefinition has no size lines.
+std::string SizeLines(std::string_view name, int width, int height, const TextStyle& style);
+std::string ArrayOpening(std::string_view arrayName, std::int64_t units, const Encoding& encoding,
+                         const TextStyle& style, const ArrayPlacement& placement = {},
+                         ArrayForm form = ArrayForm::kStatic);
+// "#define NAME_PALETTE_COUNT n": the entries of an index format's palette, NAME_palette.
+std::string PaletteCountLine(std::string_view name, int count, const TextStyle& style);
 // The line that declares an array of count values of type: "static const TYPE NAME[count]",
 // the placement's attribute, section and alignment after it where the array is defined,
 // then " = {", or ";" for an extern declaration, and the line's end.
@@ -112,6 +121,7 @@ struct HeaderArray {
   std::string name;
   int width = 0;
   int height = 0;
+  std::string data{};  // the array the table points to, when it is not name (--planes' NAME_bw)
 };
 std::string HeaderOpening(std::string_view name, const TextStyle& style);
 std::string HeaderClosing(std::string_view name, std::span<const HeaderArray> arrays,

@@ -16,7 +16,7 @@ constexpr Field Level(int bits) { return {kLevel, bits, 0}; }
 // The one table of the formats: --format's names, what a value stands for, its bits
 // field by field, the C type of a value. A new format is a row here (and its enumerator);
 // every step of the engine reads it from these facts.
-constexpr std::array<PixelFormatFacts, 14> kFormats{{
+constexpr std::array<PixelFormatFacts, 19> kFormats{{
     {PixelFormat::kMono, "mono", kSet, 1, {Level(1)}, 1, "uint8_t"},
     {PixelFormat::kGrey2, "grey2", kGrey, 2, {Level(2)}, 1, "uint8_t"},
     {PixelFormat::kGrey4, "grey4", kGrey, 4, {Level(4)}, 1, "uint8_t"},
@@ -25,6 +25,11 @@ constexpr std::array<PixelFormatFacts, 14> kFormats{{
     {PixelFormat::kA2, "a2", kAlpha, 2, {Level(2)}, 1, "uint8_t"},
     {PixelFormat::kA4, "a4", kAlpha, 4, {Level(4)}, 1, "uint8_t"},
     {PixelFormat::kA8, "a8", kAlpha, 8, {Level(8)}, 1, "uint8_t"},
+    // Packed as the grey formats of the same width; the palette is an array of its own.
+    {PixelFormat::kIndex1, "index1", kIndex, 1, {Level(1)}, 1, "uint8_t"},
+    {PixelFormat::kIndex2, "index2", kIndex, 2, {Level(2)}, 1, "uint8_t"},
+    {PixelFormat::kIndex4, "index4", kIndex, 4, {Level(4)}, 1, "uint8_t"},
+    {PixelFormat::kIndex8, "index8", kIndex, 8, {Level(8)}, 1, "uint8_t"},
     {PixelFormat::kRgb332,
      "rgb332",
      kColour,
@@ -65,9 +70,18 @@ constexpr std::array<PixelFormatFacts, 14> kFormats{{
      "argb8888",
      kColour,
      32,
-     {{{kOpaque, 8, 24}, {kRed, 8, 16}, {kGreen, 8, 8}, {kBlue, 8, 0}}},
+     {{{kOpacity, 8, 24}, {kRed, 8, 16}, {kGreen, 8, 8}, {kBlue, 8, 0}}},
      4,
      "uint32_t"},
+    // RGB565 of the picture's unblended colours, then an array of its 8-bit alpha.
+    {PixelFormat::kRgb565A8,
+     "rgb565a8",
+     kColour,
+     16,
+     {{{kRed, 5, 11}, {kGreen, 6, 5}, {kBlue, 5, 0}}},
+     2,
+     "uint16_t",
+     8},
 }};
 
 bool IsColour(Channel channel) { return channel == kRed || channel == kGreen || channel == kBlue; }

@@ -18,12 +18,17 @@ enum class PixelFormat {
   kA2,
   kA4,
   kA8,
+  kIndex1,
+  kIndex2,
+  kIndex4,
+  kIndex8,
   kRgb332,
   kRgb444,
   kRgb565,
   kRgb666,
   kRgb888,
   kArgb8888,
+  kRgb565A8,
 };
 
 // What a format's value stands for, which decides how a pixel becomes it and how a
@@ -34,7 +39,7 @@ enum class PixelKind {
   kGrey,    // a level of luminance, 0 black
   kAlpha,   // a level of the picture's own alpha, 0 transparent, the highest opaque
   kColour,  // colour channels, each in a field of its own
-  kIndex,   // an index into a palette; no format has it yet
+  kIndex,   // an index into a palette, whose colours stand in an array of their own
 };
 
 // What one field of a value holds.
@@ -43,7 +48,8 @@ enum class Channel {
   kRed,    // the colour's channels, narrowed to the field
   kGreen,
   kBlue,
-  kOpaque,  // an alpha that is always the field's highest value: the area is opaque
+  kOpacity,  // the alpha: the field's highest value where the area is composed (opaque),
+             // else the picture's own, narrowed, as Encoding::alpha keeps it
 };
 
 // A field of a value: its channel, its width and the shift of its lowest bit.
@@ -61,21 +67,26 @@ struct PixelFormatFacts {
   PixelFormat format;
   std::string_view name;  // as --format takes it: "mono", "rgb565", ...
   PixelKind kind;
-  int bitsPerPixel;  // 1, 2, 4, 8, 16 (rgb444 and rgb565), 24 or 32
+  int bitsPerPixel;  // 1, 2, 4, 8, 16 (rgb444, rgb565 and rgb565a8's colours), 24 or 32
   // The fields from the highest down, as --channel-order rgb lays them out; the bits
   // of bitsPerPixel that no field holds are always 0.
   std::array<Field, kMostFields> fields;
   int unitBytes;           // bytes of one C value: 1 (every format up to 8 bits, and the
                            // 24-bit ones, written byte by byte), 2 or 4
   std::string_view cType;  // "uint8_t", "uint16_t" or "uint32_t", of unitBytes
+  // The bits of a second array beside the colour values, in the same layout, which holds
+  // the picture's own alpha a pixel (rgb565a8: 8, the colours then unblended); 0 for none.
+  int alphaPlaneBits = 0;
 
   // The fields that hold something, highest first.
   std::span<const Field> Fields() const;
   // The width of a channel's field; 0 where the format has none.
   int BitsOf(Channel channel) const;
   // Whether its values are made of the picture's own alpha, which the area's composed
-  // colours no longer hold.
-  bool ReadsPictureAlpha() const { return kind == PixelKind::kAlpha; }
+  // colours no longer hold: an alpha format's, or the plane of alpha beside the colours.
+  bool ReadsPictureAlpha() const { return kind == PixelKind::kAlpha || alphaPlaneBits > 0; }
+  // Whether a field holds an alpha, which Encoding::alpha may make the picture's own.
+  bool HasAlphaField() const { return BitsOf(Channel::kOpacity) > 0; }
 };
 
 // Every format, in the order --format lists them.

@@ -10,8 +10,11 @@
 // The values of an area at a format's precision, by the format's kind. Mono and the grey
 // formats go through the luminance, the alpha formats through the picture's alpha, then
 // a threshold (mono) or the top bits, dithered or not; colour formats narrow each
-// channel into its field. Each dithering is defined exactly in integer
-// arithmetic, as docs/formats.md writes it, so that every front end gives the same bits.
+// channel into its field, and an alpha field takes the picture's alpha where it is kept.
+// The index formats' values are the palette's, which libs/convert takes from
+// libs/palette; here they are levels of luminance, the indices of a palette of greys. Each
+// dithering is defined exactly in integer arithmetic, as docs/formats.md writes it, so that every
+// front end gives the same bits.
 
 namespace formats {
 
@@ -166,7 +169,8 @@ void QuantizeLevels(Levels& levels, const PictureArea& area, std::span<const std
   }
 }
 
-// A channel of a colour as a field holds it, narrowed to the field.
+// A channel of a colour as a field holds it, narrowed to the field; an alpha field is the
+// road's, below.
 std::uint32_t FieldValue(COLORREF color, const Field& field) {
   switch (field.channel) {
     case Channel::kRed:
@@ -175,8 +179,7 @@ std::uint32_t FieldValue(COLORREF color, const Field& field) {
       return Narrow(GreenOf(color), field.bits);
     case Channel::kBlue:
       return Narrow(BlueOf(color), field.bits);
-    case Channel::kOpaque:
-      return (1u << field.bits) - 1u;
+    case Channel::kOpacity:
     case Channel::kLevel:
       break;
   }
@@ -191,12 +194,18 @@ std::uint32_t ColourValue(COLORREF color, std::span<const Field> fields) {
 }
 
 // ColourValue of every colour, as the OR of one entry a channel: a colour format's
-// channels lie apart, and this is every pixel of a colour conversion.
+// channels lie apart, and this is every pixel of a colour conversion. An alpha field
+// holds its highest value, or with the alpha kept the picture's own, narrowed.
 class ColourValues {
  public:
   explicit ColourValues(const Encoding& encoding) {
     const auto fields = FieldsInOrder(FactsOf(encoding.format), encoding.channelOrder);
     const std::span<const Field> held(fields.data(), FactsOf(encoding.format).Fields().size());
+    for (const Field& field : held) {
+      if (field.channel == Channel::kOpacity) opacity_ = field;
+    }
+    keepsAlpha_ = opacity_.bits > 0 && encoding.alpha != AlphaMode::kComposed;
+    opaque_ = ((1u << opacity_.bits) - 1u) << opacity_.shift;
     for (std::uint32_t level = 0; level < 256; ++level) {
       const auto channel = static_cast<std::uint8_t>(level);
       red_[level] = ColourValue(MakeColorRef(channel, 0, 0), held);
@@ -204,14 +213,21 @@ class ColourValues {
       blue_[level] = ColourValue(MakeColorRef(0, 0, channel), held);
     }
   }
-  std::uint32_t operator()(COLORREF color) const {
-    return red_[RedOf(color)] | green_[GreenOf(color)] | blue_[BlueOf(color)];
+  // Whether the values take the picture's alpha beside its colours.
+  bool KeepsAlpha() const { return keepsAlpha_; }
+  std::uint32_t operator()(COLORREF color, std::uint8_t alpha = 255) const {
+    const std::uint32_t colour = red_[RedOf(color)] | green_[GreenOf(color)] | blue_[BlueOf(color)];
+    if (!keepsAlpha_) return colour | opaque_;
+    return colour | Narrow(alpha, opacity_.bits) << opacity_.shift;
   }
 
  private:
   std::array<std::uint32_t, 256> red_{};
   std::array<std::uint32_t, 256> green_{};
   std::array<std::uint32_t, 256> blue_{};
+  Field opacity_;
+  bool keepsAlpha_ = false;
+  std::uint32_t opaque_ = 0;
 };
 
 }  // namespace
@@ -232,11 +248,15 @@ Levels BandQuantizer::Next(const PictureArea& band, std::span<const std::uint8_t
   const PixelFormatFacts& facts = FactsOf(encoding_.format);
   if (facts.kind == PixelKind::kColour) {
     const ColourValues colourValue(encoding_);
+    // Without the picture's alpha beside it, the area is opaque.
+    const bool alphaGiven = colourValue.KeepsAlpha() && alpha.size() == levels.values.size();
     std::vector<COLORREF> spare;
     std::size_t i = 0;
     for (int y = 0; y < levels.height; ++y) {
       const COLORREF* row = RowColours(band, y, levels.width, spare);
-      for (int x = 0; x < levels.width; ++x) levels.values[i++] = colourValue(row[x]);
+      for (int x = 0; x < levels.width; ++x, ++i) {
+        levels.values[i] = colourValue(row[x], alphaGiven ? alpha[i] : std::uint8_t{255});
+      }
     }
   } else {
     if (facts.kind == PixelKind::kSet && encoding_.set == SetRule::kNonWhite) {
@@ -293,7 +313,8 @@ COLORREF ShownColour(std::uint32_t value, const Encoding& encoding) {
 
 }  // namespace
 
-COLORREF ShownColor(std::uint32_t value, const Encoding& encoding) {
+COLORREF ShownColor(std::uint32_t value, const Encoding& encoding,
+                    std::span<const COLORREF> palette) {
   const PixelFormatFacts& facts = FactsOf(encoding.format);
   const int bits = facts.BitsOf(Channel::kLevel);
   switch (facts.kind) {
@@ -303,13 +324,28 @@ COLORREF ShownColor(std::uint32_t value, const Encoding& encoding) {
       // Black over white by the alpha: opaque black, transparent white.
       return Grey(static_cast<std::uint8_t>(
           255 - Widen(UninvertedLevel(value, bits, encoding.invert), bits)));
+    case PixelKind::kIndex:
+      if (palette.empty()) break;
+      return value < palette.size() ? palette[value] : kInvalidColor;
     case PixelKind::kGrey:
-    case PixelKind::kIndex:  // drawn as its levels until a palette gives its colours
-      return Grey(Widen(UninvertedLevel(value, bits, encoding.invert), bits));
-    case PixelKind::kColour:
       break;
+    case PixelKind::kColour:
+      return ShownColour(value, encoding);
   }
-  return ShownColour(value, encoding);
+  return Grey(Widen(UninvertedLevel(value, bits, encoding.invert), bits));
+}
+
+std::uint8_t ShownAlpha(std::uint32_t value, const Encoding& encoding) {
+  const PixelFormatFacts& facts = FactsOf(encoding.format);
+  if (encoding.alpha == AlphaMode::kComposed) return 255;
+  const auto fields = FieldsInOrder(facts, encoding.channelOrder);
+  for (std::size_t i = 0; i < facts.Fields().size(); ++i) {
+    const Field& field = fields[i];
+    if (field.channel == Channel::kOpacity) {
+      return Widen((value >> field.shift) & ((1u << field.bits) - 1u), field.bits);
+    }
+  }
+  return 255;
 }
 
 }  // namespace formats

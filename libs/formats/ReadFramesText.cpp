@@ -93,14 +93,14 @@ std::optional<std::string> OpenedArray(std::string_view line) {
 // What one pass over the text finds: each array's text, from its "#define NAME_WIDTH" to
 // the "};" line after it, apart from every other's so that each is read once; and the
 // table's lines.
-struct Parts {
+struct FramesPieces {
   std::map<std::string, std::string_view> arrays;
   std::vector<TableEntry> entries;
   std::optional<FormatTextError> error;
 };
 
-Parts FindParts(std::string_view text) {
-  Parts parts;
+FramesPieces FindPieces(std::string_view text) {
+  FramesPieces parts;
   std::optional<std::string> open;
   std::size_t openedAt = 0;
   bool inTable = false;
@@ -152,7 +152,7 @@ std::variant<std::vector<ReadFrame>, FormatTextError> ReadFramesText(std::string
     return FormatTextError{"the text is longer than " + std::to_string(kMaxFormatTextBytes) +
                            " bytes"};
   }
-  Parts parts = FindParts(text);
+  FramesPieces parts = FindPieces(text);
   if (parts.error) return *parts.error;
   if (parts.entries.empty()) return FormatTextError{"the text has no table of frames"};
   std::vector<ReadFrame> frames;

@@ -31,9 +31,9 @@ constexpr std::array kAcep7{kBlackInk, kWhiteInk,  kGreenInk, kBlueInk,
 constexpr std::array kNamed{
     NamedPalette{"bw", "black/white e-paper: 0 black, 1 white", kBlackWhite},
     NamedPalette{"bwr", "black/white/red tricolour e-paper: 0 black, 1 white, 2 red",
-                 kBlackWhiteRed},
+                 kBlackWhiteRed, true},
     NamedPalette{"bwy", "black/white/yellow tricolour e-paper: 0 black, 1 white, 2 yellow",
-                 kBlackWhiteYellow},
+                 kBlackWhiteYellow, true},
     NamedPalette{"acep7",
                  "7-colour ACeP e-paper: 0 black, 1 white, 2 green, 3 blue, 4 red, 5 yellow, "
                  "6 orange",

@@ -18,6 +18,9 @@ struct NamedPalette {
   std::string_view name;  // as --palette takes it
   std::string_view what;  // for the option's help
   std::span<const COLORREF> colours;
+  // In the order of a tricolour panel's two planes (SplitTricolour, Planes.h): 0 black,
+  // 1 white, 2 the colour.
+  bool tricolour = false;
 };
 
 // Every named palette, in the order the help lists them.

@@ -92,9 +92,25 @@ struct FaultText {
     return fault.first + " and " + fault.second + " cannot stand together";
   }
   std::string operator()(const convert_options::AreaNotHeld& fault) const {
+    if (fault.autoPalette) {
+      return PastBudget("--palette auto counts the colours of the whole area", fault.width,
+                        fault.height, fault.mostPixels) +
+             ": name a --palette or give a FILE, or a smaller --size";
+    }
     return PastBudget("--layout columns holds the whole area", fault.width, fault.height,
                       fault.mostPixels) +
            ": use --layout rows or pages, or a smaller --size";
+  }
+  std::string operator()(const convert_options::PaletteTooLarge& fault) const {
+    std::string text = fault.palette;
+    text.append(" holds ").append(std::to_string(fault.colours)).append(" colours, and --format ");
+    return text.append(fault.format).append(" only ").append(std::to_string(fault.most));
+  }
+  std::string operator()(const convert_options::PlanesNotTricolour& fault) const {
+    std::string text =
+        "--planes takes a palette of 3 colours, the panel's black, white and "
+        "colour in that order, and ";
+    return text.append(fault.palette).append(" holds ").append(std::to_string(fault.colours));
   }
   std::string operator()(const convert_options::ArrayNotCompressed& fault) const {
     return PastBudget("--compress holds the whole array", fault.width, fault.height,
@@ -175,6 +191,24 @@ std::string Condition(std::string_view option, const std::vector<std::string>& h
   return std::string("with ").append(option).append(" ").append(Joined(held, " or "));
 }
 
+// What of the picture's alpha a format or --alpha makes, as a condition names those
+// missed; the alpha formats are left to kinds when these leave them out anyway.
+std::string AlphaUsePhrase(convert_options::AlphaUse use) {
+  switch (use) {
+    case convert_options::AlphaUse::kComposed:
+      return "formats without alpha";
+    case convert_options::AlphaUse::kOpaqueField:
+      return "an opaque alpha field";
+    case convert_options::AlphaUse::kKeptField:
+      return "--alpha keep and premultiplied";
+    case convert_options::AlphaUse::kPlane:
+      return "formats of an alpha plane";
+    case convert_options::AlphaUse::kLevels:
+      return "the alpha formats";
+  }
+  return {};
+}
+
 std::string SettingsText(const std::vector<Setting>& settings) {
   std::vector<std::string> names;
   for (const Setting& setting : settings) names.push_back(SettingText(setting));
@@ -201,6 +235,26 @@ Where WhereApplies(const Applies& applies) {
   std::vector<std::string> otherSizes;
   Split(applies.sizes, kAllSizes, SizePhrase, sizes, otherSizes);
   if (!otherSizes.empty()) where.subject = Joined(sizes, " and ");
+  std::vector<std::string> units;
+  std::vector<std::string> otherUnits;
+  Split(applies.units, kAllSizes, SizePhrase, units, otherUnits);
+  if (!otherUnits.empty())
+    where.subject = Joined(units, " and ") + " and the index formats' palettes";
+  std::vector<std::string> uses;
+  std::vector<std::string> otherUses;
+  Split(
+      applies.alphaUses, kAllAlphaUses,
+      [&](AlphaUse use) {
+        const bool leftToKinds =
+            use == AlphaUse::kLevels && !applies.kinds.Holds(formats::PixelKind::kAlpha);
+        return leftToKinds ? std::string() : AlphaUsePhrase(use);
+      },
+      uses, otherUses);
+  if (!applies.alphaUses.Holds(AlphaUse::kComposed) && !applies.alphaUses.Holds(AlphaUse::kPlane)) {
+    where.subject = "formats with an alpha field";
+  } else if (!otherUses.empty()) {
+    where.conditions.push_back("not for " + Joined(otherUses, " or "));
+  }
   std::vector<std::string> layouts;
   std::vector<std::string> otherLayouts;
   Split(
@@ -228,6 +282,20 @@ Where WhereApplies(const Applies& applies) {
       otherResizes);
   if (!otherResizes.empty()) {
     where.conditions.push_back(Condition("--resize", resizes, otherResizes));
+  }
+  if (!applies.paletteArrays.Holds(PaletteArray::kLeftOut)) {
+    where.conditions.emplace_back("not with an index format's --binary or --planes");
+  }
+  if (!applies.planes.Holds(Planes::kNone)) {
+    where.conditions.push_back("with " +
+                               SettingsText(SettingsMeeting(applies, Dimension::kPlanes)));
+  } else if (!applies.planes.Holds(Planes::kTricolour)) {
+    where.conditions.emplace_back("not with --planes");
+  }
+  if (!applies.arrays.Holds(Arrays::kSeveral)) {
+    where.conditions.emplace_back(
+        "not with a second array: an index format's palette, an alpha plane, --planes or "
+        "--mask");
   }
   if (!applies.areas.Holds(Area::kPictures)) {
     where.conditions.push_back("with " + SettingsText(SettingsMeeting(applies, Dimension::kArea)));
@@ -306,6 +374,12 @@ std::string WantedText(const OptionRow& row) {
       return "a section name of letters, digits, _, . and $";
     case ValueKind::kFrames:
       return "all, a frame N or frames A-B, counted from 1";
+    case ValueKind::kPalette: {
+      std::vector<std::string> names;
+      for (const Choice& choice : row.choices) names.push_back(choice.name);
+      names.emplace_back("a palette FILE");
+      return "one of " + Joined(names, ", ");
+    }
     case ValueKind::kFlag:
       break;
   }

@@ -436,4 +436,22 @@ TEST(FormerOptions, GiveTheBytesTheyGaveBefore) {
   }
 }
 
+// argb8888's alpha was always FF: --alpha composed, its default, names what it was.
+TEST(FormerOptions, GiveTheSameBytesWithTheirDefaultAlphaNamed) {
+  const DecodedPicture pictures[] = {Decoded(kAlpha), Decoded(kSunflower)};
+  int named = 0;
+  for (const FormerText& former : kFormerTexts) {
+    if (former.options.size() < 2 || former.options[1] != "argb8888") continue;
+    std::vector<std::string> options = former.options;
+    options.insert(options.begin() + 2, {"--alpha", "composed"});
+    const auto read = convert_options::ReadConvertOptions(options);
+    ASSERT_TRUE(std::holds_alternative<convert_options::ConvertOptions>(read));
+    const std::string text = TextOf(pictures[former.picture], former.picture,
+                                    std::get<convert_options::ConvertOptions>(read));
+    EXPECT_EQ(Fnv1a(text), former.hash) << options.back();
+    ++named;
+  }
+  EXPECT_GT(named, 0);
+}
+
 }  // namespace

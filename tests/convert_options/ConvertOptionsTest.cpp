@@ -253,6 +253,15 @@ TEST(ReadConvertOptions, RefusesAnOptionWhereItDoesNotApplyNamingBoth) {
       {{"--resize", "fit"}, "--resize fit needs --size"},
       {{"--size", "8x8", "--preset", "xbm", "--resize", "fill"}, "--resize fill needs --size"},
       {{"--anchor", "center"}, "--anchor center needs --size"},
+      // A scheme compresses one array of a format's own values.
+      {{"--format", "index4", "--palette", "acep7", "--binary", "--compress", "rle"},
+       "--compress rle does not apply to --format index4"},
+      {{"--format", "rgb565", "--declare", "p", "--mask", "--compress", "lz4"},
+       "--compress lz4 does not apply to --mask"},
+      {{"--format", "rgb565a8", "--compress", "packbits"},
+       "--compress packbits does not apply to --format rgb565a8"},
+      {{"--preset", "epd-bwr", "--compress", "auto"},
+       "--compress auto does not apply to --format index2"},
       {{"--size", "8x8", "--preset", "xbm", "--anchor", "bottom-right"},
        "--anchor bottom-right needs --size"},
       {{"--filter", "nearest"}, "--filter does not apply to --resize none"},
@@ -268,6 +277,33 @@ TEST(ReadConvertOptions, RefusesAnOptionWhereItDoesNotApplyNamingBoth) {
        "--frames does not apply to --preset xbm, whose text is fixed"},
       {{"--preset", "maskcraft", "--frames", "1"},
        "--frames does not apply to --preset maskcraft, whose text is fixed"},
+      {{"--format", "rgb565", "--palette", "bw"}, "--palette does not apply to --format rgb565"},
+      {{"--format", "index4", "--palette-format", "rgb888", "--binary"},
+       "--palette-format does not apply to --binary"},
+      {{"--format", "index1", "--palette", "acep7"},
+       "--palette acep7 holds 7 colours, and --format index1 only 2"},
+      {{"--format", "index2", "--palette", "acep7"},
+       "--palette acep7 holds 7 colours, and --format index2 only 4"},
+      {{"--format", "index2", "--binary"}, "--palette auto does not apply to --binary"},
+      {{"--format", "index2", "--planes"}, "--palette auto does not apply to --planes"},
+      {{"--format", "index2", "--palette", "bw", "--planes"},
+       "--palette bw does not apply to --planes"},
+      {{"--format", "index4", "--palette", "acep7", "--planes"},
+       "--palette acep7 does not apply to --planes"},
+      {{"--format", "grey2", "--planes"}, "--planes does not apply to --format grey2"},
+      {{"--invert-plane", "bw"}, "--invert-plane needs --planes"},
+      {{"--format", "index2", "--palette", "bwr", "--invert-plane", "colour"},
+       "--invert-plane needs --planes"},
+      {{"--format", "rgb565", "--alpha", "keep"}, "--alpha does not apply to --format rgb565"},
+      {{"--format", "rgb565a8", "--alpha", "premultiplied"},
+       "--alpha does not apply to --format rgb565a8"},
+      {{"--format", "mono", "--mask", "--declare", "a"}, "--mask does not apply to --format mono"},
+      {{"--format", "a8", "--mask", "--declare", "a"}, "--mask does not apply to --format a8"},
+      {{"--format", "rgb565", "--mask"}, "--mask needs --declare or --header"},
+      {{"--format", "rgb565", "--mask", "--binary"}, "--mask does not apply to --binary"},
+      {{"--format", "argb8888", "--alpha", "keep", "--mask", "--declare", "a"},
+       "--mask does not apply to --alpha keep"},
+      {{"--preset", "epd-bwr", "--mask", "--declare", "a"}, "--mask does not apply to --planes"},
   };
   for (const Refusal& refusal : refusals) {
     EXPECT_EQ(FaultOf(refusal.arguments), refusal.words) << refusal.arguments.front();
@@ -298,8 +334,9 @@ TEST(ReadConvertOptions, TakesTheSameOptionsWhereTheyApply) {
 TEST(ReadConvertOptions, NamesAWrongValueAndWhatTheOptionWants) {
   const Refusal refusals[] = {
       {{"--format", "rgb555"},
-       "--format wants one of mono, grey2, grey4, grey8, a1, a2, a4, a8, rgb332, rgb444, "
-       "rgb565, rgb666, rgb888, argb8888, not 'rgb555'"},
+       "--format wants one of mono, grey2, grey4, grey8, a1, a2, a4, a8, index1, index2, "
+       "index4, index8, rgb332, rgb444, rgb565, rgb666, rgb888, argb8888, rgb565a8, not "
+       "'rgb555'"},
       {{"--format"}, "--format wants a value"},
       {{"--colour", "red"}, "unknown option '--colour'"},
       {{"--layout", "tiles"}, "--layout wants rows, columns or pages, not 'tiles'"},
@@ -319,8 +356,8 @@ TEST(ReadConvertOptions, NamesAWrongValueAndWhatTheOptionWants) {
       {{"--header", "uint8_t"}, "--header cannot take 'uint8_t': it is a standard type name"},
       {{"--declare", "a", "--header", "b"}, "--declare and --header cannot stand together"},
       {{"--preset", "st7789"},
-       "--preset wants one of maskcraft, panelcast, ssd1306, xbm, rgb565-spi, rgb888, not "
-       "'st7789'"},
+       "--preset wants one of maskcraft, panelcast, ssd1306, xbm, rgb565-spi, rgb888, epd-bwr, "
+       "epd-bwy, acep7, not 'st7789'"},
       {{"--array-type", "u16"}, "--array-type wants u8 or unit, not 'u16'"},
       {{"--declare", "a", "--attribute", "PROGMEM = {0}"},
        "--attribute wants an attribute such as PROGMEM, without ; { } = or a comment, not "

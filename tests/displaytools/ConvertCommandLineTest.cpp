@@ -232,8 +232,8 @@ TEST(ConvertPresets, AreListedWithTheirOptions) {
   const ProgramRun run = RunDisplaytools({"convert", "--list-presets"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
-  for (const char* preset :
-       {"maskcraft\n", "panelcast\n", "ssd1306\n", "xbm\n", "rgb565-spi\n", "rgb888\n"}) {
+  for (const char* preset : {"maskcraft\n", "panelcast\n", "ssd1306\n", "xbm\n", "rgb565-spi\n",
+                             "rgb888\n", "epd-bwr\n", "epd-bwy\n", "acep7\n"}) {
     EXPECT_NE(AsLines(run.out).find(preset), std::string::npos) << preset << " in\n" << run.out;
   }
   EXPECT_NE(run.out.find("--layout pages"), std::string::npos) << run.out;

@@ -15,7 +15,7 @@
 namespace {
 
 // The part of a window's screenshot that shows widget.
-QImage Part(const QImage& shot, const QWidget& window, const QWidget& widget) {
+QImage OutputArray(const QImage& shot, const QWidget& window, const QWidget& widget) {
   const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
   return shot.copy(area).convertToFormat(QImage::Format_RGB32);
 }
@@ -58,7 +58,7 @@ void ScreenshotsTest::maskcraftShowsTheSampleGlyphsMasks() {
   QTRY_COMPARE(form.findChild<QPlainTextEdit*>("RichEdit1")->document()->blockCount(), 34);
 
   const QImage shot = form.grab().toImage();
-  const QImage preview = Part(shot, form, *form.findChild<QWidget*>("Image1"));
+  const QImage preview = OutputArray(shot, form, *form.findChild<QWidget*>("Image1"));
   const QImage picture = Picture(glyph);
   QCOMPARE(preview.copy(QRect(QPoint(0, 0), picture.size())), picture);
   QVERIFY(Save(shot, "maskcraft.png"));
@@ -80,7 +80,7 @@ void ScreenshotsTest::panelcastShowsTheSampleSunflower() {
   window.findChild<QLineEdit*>("BIN_File")->setText(usersFolder.filePath("sunflower.c"));
 
   const QImage shot = window.grab().toImage();
-  QCOMPARE(Part(shot, window, *window.findChild<QWidget*>("Picture1")), Picture(sunflower));
+  QCOMPARE(OutputArray(shot, window, *window.findChild<QWidget*>("Picture1")), Picture(sunflower));
   QVERIFY(Save(shot, "panelcast.png"));
 }
 

@@ -127,9 +127,14 @@ const convertControls = {
   '--byte-order': 'byte-order', '--background': 'background', '--set': 'set',
   '--threshold': 'threshold', '--dither': 'dither', '--rotate': 'rotate', '--flip': 'flip',
   '--values-per-line': 'values-per-line', '--declare': 'declare', '--resize': 'resize',
-  '--anchor': 'anchor', '--filter': 'filter', '--frames': 'frames', '--compress': 'compress',
+  '--anchor': 'anchor', '--filter': 'filter', '--frames': 'frames', '--palette': 'palette',
+  '--palette-format': 'palette-format', '--invert-plane': 'invert-plane', '--alpha': 'alpha',
+  '--compress': 'compress',
 };
-const convertFlags = {'--invert': 'invert', '--crlf': 'crlf', '--row-index': 'row-index'};
+const convertFlags = {'--invert': 'invert', '--crlf': 'crlf', '--planes': 'planes',
+  '--mask': 'mask', '--row-index': 'row-index'};
+// The palettes the page names; any other --palette is the file chosen beside them.
+const namedPalettes = ['auto', 'bw', 'bwr', 'bwy', 'acep7'];
 
 // Makes the choices of a command line in the page's controls, as a user would, from a
 // fresh start (no preset, every default), each followed by its change event.
@@ -146,6 +151,9 @@ async function chooseOptions(page, args) {
       steps.push(['width', width], ['height', height]);
     } else if (option === '--background') {
       steps.push(['background', `#${args[++i].toLowerCase()}`]);
+    } else if (option === '--palette' && !namedPalettes.includes(args[i + 1])) {
+      i += 1;
+      steps.push(['palette', '']);
     } else {
       assert.ok(convertControls[option], `no control for ${option}`);
       steps.push([convertControls[option], args[++i]]);
@@ -441,6 +449,18 @@ const convertCases = [
     '--rotate', '90'],
   ['--format', 'argb8888', '--size', '7x9', '--anchor', 'bottom', '--binary'],
   ['--format', 'a4', '--size', '30x20', '--resize', 'fit', '--anchor', 'center'],
+  ['--format', 'index4', '--palette', 'acep7', '--dither', 'floyd-steinberg'],
+  ['--format', 'index2', '--palette-format', 'rgb888', '--declare', 'icon'],
+  ['--format', 'index8', '--palette', 'bwr', '--layout', 'columns', '--binary'],
+  ['--format', 'index1', '--palette', 'bw', '--layout', 'pages', '--dither', 'ordered'],
+  ['--preset', 'epd-bwr', '--invert-plane', 'colour', '--declare', 'panel'],
+  ['--preset', 'epd-bwy', '--size', '40x30', '--binary'],
+  ['--preset', 'acep7', '--dither', 'atkinson'],
+  ['--format', 'argb8888', '--alpha', 'keep', '--binary'],
+  ['--format', 'argb8888', '--alpha', 'premultiplied', '--declare', 'icon'],
+  ['--format', 'rgb565a8', '--byte-order', 'big'],
+  ['--format', 'rgb565', '--declare', 'icon', '--mask'],
+  ['--format', 'index4', '--palette', 'acep7', '--declare', 'icon', '--mask'],
   // Each scheme, with and without a row index (which a declaration takes).
   ['--compress', 'rle'],
   ['--format', 'rgb565', '--declare', 'icon', '--compress', 'rle', '--row-index'],
@@ -541,6 +561,12 @@ test('"Any display" names its download by what it holds, and a wrong choice show
     ['--preset', 'ssd1306', '--format', 'grey8'],
     ['--resize', 'fit'],
     ['--size', '40x30', '--resize', 'fill', '--filter', 'nearest', '--resize', 'none'],
+    ['--format', 'index1', '--palette', 'acep7'],
+    ['--format', 'index2', '--binary'],
+    ['--format', 'index2', '--palette', 'bw', '--planes'],
+    ['--format', 'rgb565', '--declare', 'x', '--mask', '--format', 'a8'],
+    ['--format', 'argb8888', '--alpha', 'keep', '--format', 'rgb565'],
+    ['--format', 'index2', '--palette', 'bwr', '--format', 'rgb565'],
   ];
   for (const args of wrong) {
     await chooseOptions(page, args);
@@ -554,6 +580,53 @@ test('"Any display" names its download by what it holds, and a wrong choice show
   assert.equal(await text(page, '#convert-error'), '');
   await page.close();
 });
+
+// A palette file chosen beside the picture, of each kind the command line reads, gives the
+// same bytes as displaytools in the folder of both; a palette the format cannot hold, or a
+// file that is none, is refused in the same words.
+test('"Any display" reads a palette file as displaytools convert --palette FILE does',
+    async () => {
+      const page = await openPage(fromDisk(), {downloads: 'deny'});
+      const folder = fs.mkdtempSync(path.join(scratch, 'palette-'));
+      const picture = path.join(folder, 'sun_flower.bmp');
+      fs.copyFileSync(samples[1], picture);
+      fs.copyFileSync(png, path.join(folder, 'colours.png'));
+      const files = {
+        'inks.gpl': 'GIMP Palette\nName: inks\n0 0 0 black\n255 255 255 white\n200 40 40 red\n',
+        'greys.txt': '000000\n555555\nAAAAAA\nFFFFFF\n',
+        'bwr': 'FF0000\nFFFFFF\n000000\n',
+        'broken.txt': '000000\nnot a colour\n',
+      };
+      for (const [name, content] of Object.entries(files)) {
+        fs.writeFileSync(path.join(folder, name), content);
+      }
+      const cases = [
+        ['inks.gpl', ['--format', 'index2', '--palette', 'inks.gpl', '--dither', 'atkinson']],
+        ['inks.gpl', ['--format', 'index2', '--palette', 'inks.gpl', '--planes', '--binary']],
+        ['greys.txt', ['--format', 'index2', '--palette', 'greys.txt', '--declare', 'icon']],
+        ['colours.png', ['--format', 'index8', '--palette', 'colours.png']],
+        ['bwr', ['--format', 'index2', '--palette', './bwr']],
+        ['inks.gpl', ['--format', 'index1', '--palette', 'inks.gpl']],
+        ['broken.txt', ['--format', 'index2', '--palette', 'broken.txt']],
+        ['greys.txt', ['--format', 'index2', '--palette', 'greys.txt', '--planes']],
+      ];
+      let count = 1;
+      await loadConvert(page, picture, count);
+      for (const [file, args] of cases) {
+        count += 1;
+        // Emptied first, so that choosing the same file again is a change.
+        await page.evaluate(`document.getElementById('convert-palette-file').value = ''`);
+        await page.setInputFiles('#convert-palette-file', [path.join(folder, file)]);
+        await finished(page, 'convert', count);
+        await chooseOptions(page, args);
+        const what = `convert ${args.join(' ')}`;
+        assertConverted(await pageConvert(page), expectedConvert(picture, args), what);
+        assert.equal(await text(page, '#convert-command'),
+            ['displaytools', 'convert', 'sun_flower.bmp', ...args].join(' '), what);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
 
 test('"Any display" takes and refuses the same names for --declare as the command line',
     async () => {
@@ -581,11 +654,13 @@ test('"Any display" enables a control where the command line takes its option', 
     '--channel-order': 'bgr', '--bit-order': 'lsb', '--byte-order': 'big', '--background': '102030',
     '--set': 'nonwhite', '--threshold': '90', '--invert': null, '--dither': 'ordered',
     '--values-per-line': '3', '--crlf': null, '--declare': 'name', '--anchor': 'top-left',
-    '--filter': 'nearest', '--frames': '1', '--compress': 'rle', '--row-index': null,
+    '--filter': 'nearest', '--frames': '1', '--palette': 'bwr', '--palette-format': 'rgb888',
+    '--alpha': 'keep', '--mask': null, '--compress': 'rle', '--row-index': null,
   };
   const states = [[], ['--format', 'rgb565'], ['--format', 'a4', '--layout', 'pages'],
     ['--format', 'grey2', '--binary'], ['--preset', 'xbm'], ['--size', '40x30', '--resize', 'fill'],
-    ['--preset', 'panelcast']];
+    ['--preset', 'panelcast'], ['--format', 'index2'], ['--format', 'argb8888'],
+    ['--format', 'rgb565', '--declare', 'x']];
   for (const state of states) {
     await chooseOptions(page, state);
     for (const [option, value] of Object.entries(own)) {
@@ -615,9 +690,10 @@ const canvasPixels = (canvas) => `(() => {
 
 // The options that tell how the bytes hold the pixels, which show reads them by.
 function bytesOptions(args) {
-  const kept = ['--format', '--channel-order', '--layout', '--bit-order', '--byte-order'];
+  const kept = ['--format', '--channel-order', '--layout', '--bit-order', '--byte-order',
+    '--palette', '--palette-format', '--alpha', '--invert-plane'];
   return args.flatMap((arg, i) => (kept.includes(arg) ? [arg, args[i + 1]] :
-    arg === '--invert' ? [arg] : []));
+    ['--invert', '--planes'].includes(arg) ? [arg] : []));
 }
 
 async function pngPixels(page, file) {
@@ -644,6 +720,10 @@ test('"Any display" previews the area as displaytools show draws the text', asyn
     [alphaWebp, ['--format', 'rgb565', '--channel-order', 'bgr', '--flip', 'h']],
     [alphaPng, ['--format', 'grey4', '--size', '50x70', '--resize', 'fit', '--anchor', 'center']],
     [alphaWebp, ['--format', 'a2', '--size', '40x40', '--resize', 'fill', '--anchor', 'bottom']],
+    [alphaPng, ['--format', 'index4', '--palette', 'acep7', '--dither', 'atkinson']],
+    [samples[1], ['--format', 'index2', '--palette', 'bwr', '--planes']],
+    [alphaPng, ['--format', 'rgb565a8']],
+    [alphaWebp, ['--format', 'argb8888', '--alpha', 'premultiplied']],
   ];
   let count = 0;
   for (const [file, args] of cases) {

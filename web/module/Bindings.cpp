@@ -104,9 +104,11 @@ std::vector<std::string> Arguments(const val& arguments) {
   return emscripten::vecFromJSArray<std::string>(arguments);
 }
 
+// palette: the bytes of --palette FILE, empty for none.
 val ConvertOf(const std::string& file, const val& arguments, const std::string& name,
-              std::uint32_t background) {
-  const ConvertAnswer answer = Convert(Span(file), Arguments(arguments), name, FromRgb(background));
+              const std::string& palette, std::uint32_t background) {
+  const ConvertAnswer answer =
+      Convert(Span(file), Arguments(arguments), name, Span(palette), FromRgb(background));
   val object = val::object();
   object.set("bytes", Bytes(Span(answer.text)));
   object.set("error", answer.error);
@@ -114,9 +116,9 @@ val ConvertOf(const std::string& file, const val& arguments, const std::string& 
 }
 
 val ConvertPreviewOf(const std::string& file, const val& arguments, const std::string& name,
-                     std::uint32_t background) {
+                     const std::string& palette, std::uint32_t background) {
   const ConvertPreviewAnswer answer =
-      ConvertPreview(Span(file), Arguments(arguments), name, FromRgb(background));
+      ConvertPreview(Span(file), Arguments(arguments), name, Span(palette), FromRgb(background));
   val object = Shown(answer.area);
   object.set("error", answer.error);
   return object;
@@ -159,6 +161,8 @@ std::string KindName(convert_options::ValueKind kind) {
       return "flag";
     case convert_options::ValueKind::kChoice:
       return "choice";
+    case convert_options::ValueKind::kPalette:
+      return "palette";
     case convert_options::ValueKind::kWholeNumber:
     case convert_options::ValueKind::kPowerOfTwo:
       return "number";

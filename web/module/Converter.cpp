@@ -1,5 +1,6 @@
 #include "Converter.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "compose/PaintedArea.h"
 #include "convert/Convert.h"
 #include "convert/ConvertFrames.h"
+#include "convert/PaletteFile.h"
 #include "decode/DecodePicture.h"
 #include "decode/PictureFrames.h"
 #include "masks/Preview.h"
@@ -18,6 +20,7 @@
 #include "words/BmpErrorText.h"
 #include "words/CommandLineWords.h"
 #include "words/ConvertOptionWords.h"
+#include "words/PaletteErrorText.h"
 #include "words/PictureErrors.h"
 #include "words/ReportText.h"
 
@@ -78,12 +81,39 @@ struct ConvertInput {
   std::vector<PictureFrame> frames;
 };
 
+// --palette FILE's colours from the bytes the page was given for it, in the words of
+// `displaytools convert`, which names the file as the page does; nothing to read for a
+// named palette or auto.
+std::optional<std::string> ReadPaletteFile(std::span<const std::uint8_t> paletteFile,
+                                           convert_options::ConvertOptions& options,
+                                           COLORREF defaultBackground) {
+  if (!options.palette.file) return std::nullopt;
+  const std::string& name = options.palette.name;
+  auto read = ReadPaletteBytes(paletteFile, PaletteBackground(options, defaultBackground));
+  if (const auto* error = std::get_if<PictureError>(&read)) {
+    return OneLine(NumberedErrorText(PictureLoadError(name, *error)));
+  }
+  if (const auto* error = std::get_if<palette::PaletteError>(&read)) {
+    return OneLine(PaletteErrorText(Quoted(name), *error));
+  }
+  const palette::Palette& colours = std::get<palette::Palette>(read);
+  if (auto why = WhyPaletteNotTaken(options, colours, Quoted(name))) {
+    return UsageErrorText(OptionFaultText(*why));
+  }
+  options.palette.colours = colours;
+  return std::nullopt;
+}
+
 std::variant<ConvertInput, std::string> ReadConvertInput(std::span<const std::uint8_t> file,
                                                          const std::vector<std::string>& arguments,
-                                                         const std::string& name) {
+                                                         const std::string& name,
+                                                         std::span<const std::uint8_t> paletteFile,
+                                                         COLORREF defaultBackground) {
   auto read = ReadOptions(arguments);
   if (auto* usage = std::get_if<std::string>(&read)) return std::move(*usage);
   auto& options = std::get<convert_options::ConvertOptions>(read);
+  // The command line reads the palette before any picture, as an option's value.
+  if (auto failure = ReadPaletteFile(paletteFile, options, defaultBackground)) return *failure;
   const DecodeRegion needed = NeededRegion(options);
   const PictureRegion region{needed.columns, needed.rows};
   ConvertInput input{std::move(options), {}, {}};
@@ -153,8 +183,9 @@ Rgb565Answer Rgb565OfBackground(COLORREF background) {
 }
 
 ConvertAnswer Convert(std::span<const std::uint8_t> file, const std::vector<std::string>& arguments,
-                      const std::string& name, COLORREF defaultBackground) {
-  auto input = ReadConvertInput(file, arguments, name);
+                      const std::string& name, std::span<const std::uint8_t> paletteFile,
+                      COLORREF defaultBackground) {
+  auto input = ReadConvertInput(file, arguments, name, paletteFile, defaultBackground);
   if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
   auto& [options, picture, frames] = std::get<ConvertInput>(input);
   // Every C text tells how it was made; raw bytes have no room, the two tools' texts are
@@ -171,8 +202,10 @@ ConvertAnswer Convert(std::span<const std::uint8_t> file, const std::vector<std:
 
 ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
                                     const std::vector<std::string>& arguments,
-                                    const std::string& name, COLORREF defaultBackground) {
-  auto input = ReadConvertInput(file, arguments, name);
+                                    const std::string& name,
+                                    std::span<const std::uint8_t> paletteFile,
+                                    COLORREF defaultBackground) {
+  auto input = ReadConvertInput(file, arguments, name, paletteFile, defaultBackground);
   if (auto* error = std::get_if<std::string>(&input)) return {{}, std::move(*error)};
   const auto& [options, picture, frames] = std::get<ConvertInput>(input);
   return {Shown(ShownConversion(picture, options, defaultBackground)), {}};

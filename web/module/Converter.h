@@ -63,14 +63,16 @@ std::variant<convert_options::ConvertOptions, std::string> ReadOptions(
     const std::vector<std::string>& arguments);
 
 // The file called name converted with those options, over defaultBackground unless they
-// name another.
+// name another; paletteFile the bytes of --palette FILE (read as the command line reads
+// it), empty for a named palette or none.
 struct ConvertAnswer {
   std::string text;   // what `displaytools convert` writes: the text after its made-by
                       // line, or the bytes with --binary; empty on failure
   std::string error;  // the one line of the failure, else empty
 };
 ConvertAnswer Convert(std::span<const std::uint8_t> file, const std::vector<std::string>& arguments,
-                      const std::string& name, COLORREF defaultBackground);
+                      const std::string& name, std::span<const std::uint8_t> paletteFile,
+                      COLORREF defaultBackground);
 
 // The area of the same conversion as the display shows it, at the format's precision; with
 // --frames, the first frame's.
@@ -80,4 +82,6 @@ struct ConvertPreviewAnswer {
 };
 ConvertPreviewAnswer ConvertPreview(std::span<const std::uint8_t> file,
                                     const std::vector<std::string>& arguments,
-                                    const std::string& name, COLORREF defaultBackground);
+                                    const std::string& name,
+                                    std::span<const std::uint8_t> paletteFile,
+                                    COLORREF defaultBackground);

@@ -256,6 +256,16 @@ function setUpConvert(module) {
     return {option, elements: [element], read: () => element.value,
       show: (value) => (element.value = value)};
   };
+  // The palette: one of the table's names, or the file chosen beside it, named on the
+  // command line as displaytools in the file's folder names it ("./bw" for a file that
+  // bears a palette's name).
+  const paletteSelect = control('palette');
+  const paletteInput = control('palette-file');
+  const paletteRow = table.get('--palette');
+  let paletteFile = null;
+  const paletteArgument = (name) =>
+    (paletteRow.choices.some((choice) => choice.name === name) ? `./${name}` : name);
+  fillChoices(paletteSelect, paletteRow, 'the file chosen');
   const offered = [
     selected('--format'),
     selected('--channel-order'),
@@ -290,6 +300,18 @@ function setUpConvert(module) {
     selected('--compress'),
     checked('--row-index'),
     typed('--frames'),
+    {option: '--palette', elements: [paletteSelect, paletteInput],
+      read: () => (paletteSelect.value !== '' ? paletteSelect.value :
+        paletteFile ? paletteArgument(paletteFile.name) : ''),
+      show: (value) => {
+        paletteSelect.value = paletteRow.choices.some((choice) => choice.name === value) ?
+          value : '';
+      }},
+    selected('--palette-format'),
+    checked('--planes'),
+    selected('--invert-plane', 'none'),
+    selected('--alpha'),
+    checked('--mask'),
   ];
   // In the order of the table, which is the order the command line's help gives.
   const order = [...table.keys()];
@@ -389,9 +411,12 @@ function setUpConvert(module) {
     error.textContent = '';
     if (!picture) return undefined;
     const color = defaultBackground;
-    const converted = module.convert(picture.bytes, line, picture.name, color);
+    // The palette file's bytes where the options name it, else none.
+    const palette = paletteSelect.value === '' && paletteFile ? paletteFile.bytes :
+      new Uint8Array();
+    const converted = module.convert(picture.bytes, line, picture.name, palette, color);
     if (converted.error) return fail(converted.error);
-    showArea(module.convertPreview(picture.bytes, line, picture.name, color));
+    showArea(module.convertPreview(picture.bytes, line, picture.name, palette, color));
     const binary = options.output === 'binary';
     answer = {bytes: converted.bytes, name: downloadName(options), binary,
       text: binary ? '' : new TextDecoder('latin1').decode(converted.bytes)};
@@ -412,6 +437,16 @@ function setUpConvert(module) {
   }
 
   acceptFiles(byId('convert'), control('file'), load);
+  // A palette file, counted as a picture is, is the palette chosen from then on.
+  paletteInput.addEventListener('change', async () => {
+    const [file] = paletteInput.files;
+    if (!file) return;
+    await countedAs(byId('convert'), async () => {
+      paletteFile = {bytes: await readFile(file), name: file.name};
+      paletteSelect.value = '';
+      convert();
+    });
+  });
   preset.addEventListener('change', () => {
     showPreset();
     convert();
