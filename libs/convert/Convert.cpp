@@ -399,7 +399,15 @@ bool WriteConvertedHeader(std::span<const NamedPicture> pictures, const ConvertO
   if (options.Compresses()) {
     return PutCompressedHeader(pictures, fileNames, options, defaultBackground, sink);
   }
-  const std::vector<std::string> names = formats::HeaderNames(options.header, fileNames);
+  // Each picture's arrays beside its values take names of their own: "logo_palette" of
+  // logo.png must not become the array of a picture logo_palette.png.
+  std::vector<std::string_view> suffixes;
+  for (const OutputArray& array : convert_options::OutputArraysOf(options)) {
+    if (!array.suffix.empty()) suffixes.push_back(array.suffix);
+    if (array.kind == ArrayKind::kPalette) suffixes.push_back(formats::kPaletteCountSuffix);
+  }
+  const std::vector<std::string> names =
+      formats::HeaderNames(options.header, fileNames, {suffixes, {}});
   std::vector<formats::HeaderArray> arrays;
   // The table points at each picture's first array, a plane's where there are planes.
   const std::string_view first = convert_options::OutputArraysOf(options).front().suffix;

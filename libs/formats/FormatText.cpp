@@ -145,7 +145,7 @@ std::string SizeLines(std::string_view name, int width, int height, const TextSt
 }
 
 std::string PaletteCountLine(std::string_view name, int count, const TextStyle& style) {
-  return Define(name, "_PALETTE_COUNT", count, style.lineEnd);
+  return Define(name, kPaletteCountSuffix, count, style.lineEnd);
 }
 
 std::string ArrayOpening(std::string_view name, std::int64_t units, const Encoding& encoding,

@@ -90,6 +90,7 @@ std::string ArrayOpening(std::string_view arrayName, std::int64_t units, const E
                          const TextStyle& style, const ArrayPlacement& placement = {},
                          ArrayForm form = ArrayForm::kStatic);
 // "#define NAME_PALETTE_COUNT n": the entries of an index format's palette, NAME_palette.
+inline constexpr std::string_view kPaletteCountSuffix = "_PALETTE_COUNT";
 std::string PaletteCountLine(std::string_view name, int count, const TextStyle& style);
 // The line that declares an array of count values of type: "static const TYPE NAME[count]",
 // the placement's attribute, section and alignment after it where the array is defined,

@@ -105,6 +105,21 @@ TEST(ConvertedText, DeclaresThePaletteAsItsOwnArrayWithItsCount) {
       << text;
 }
 
+// A header's pictures are told apart from the arrays beside each other's values too:
+// logo_palette.png's array is not logo.png's palette.
+TEST(ConvertedHeader, NamesAPictureApartFromTheArraysBesideAnother) {
+  const DecodedPicture inks = Inks();
+  const std::vector<NamedPicture> pictures{
+      {"logo.png", &inks}, {"logo_palette.png", &inks}, {"logo_PALETTE_COUNT.png", &inks}};
+  const std::string text = ConvertedHeader(
+      pictures, Options({"--format", "index2", "--palette", "bwr", "--header", "set"}), kDefault);
+  for (const std::string_view declared :
+       {"uint8_t logo[2]", "uint16_t logo_palette[3]", "uint8_t logo_palette_2[2]",
+        "uint16_t logo_palette_2_palette[3]", "#define logo_PALETTE_COUNT_2_WIDTH"}) {
+    EXPECT_NE(text.find(declared), std::string::npos) << declared << "\n" << text;
+  }
+}
+
 // The auto palette of a picture of at most 2^bits colours is its colours in the order
 // first met.
 TEST(ConvertedText, AutoPaletteIsThePicturesOwnColours) {
