@@ -650,12 +650,14 @@ test('"Any display" enables a control where the command line takes its option', 
   const page = await openPage(fromDisk(), {downloads: 'deny'});
   const sunflower = samples[1];
   await loadConvert(page, sunflower, 1);
+  // Each value applies wherever its option does (--anchor top-left, --compress none): a
+  // choice with a rule of its own is disabled in its select, not the control.
   const own = {
     '--channel-order': 'bgr', '--bit-order': 'lsb', '--byte-order': 'big', '--background': '102030',
     '--set': 'nonwhite', '--threshold': '90', '--invert': null, '--dither': 'ordered',
     '--values-per-line': '3', '--crlf': null, '--declare': 'name', '--anchor': 'top-left',
     '--filter': 'nearest', '--frames': '1', '--palette': 'bwr', '--palette-format': 'rgb888',
-    '--alpha': 'keep', '--mask': null, '--compress': 'rle', '--row-index': null,
+    '--alpha': 'keep', '--mask': null, '--compress': 'none', '--row-index': null,
   };
   const states = [[], ['--format', 'rgb565'], ['--format', 'a4', '--layout', 'pages'],
     ['--format', 'grey2', '--binary'], ['--preset', 'xbm'], ['--size', '40x30', '--resize', 'fill'],
@@ -673,6 +675,16 @@ test('"Any display" enables a control where the command line takes its option', 
       assert.equal(enabled, run.status === 0, `${option} after ${state.join(' ')}: ` +
           run.stderr.toString().trim());
     }
+  }
+  // A choice of its own rule: enabled in its select where the command line takes it.
+  for (const [state, option, value] of [[['--format', 'index2'], '--compress', 'rle'],
+    [['--format', 'rgb565'], '--compress', 'rle'], [[], '--anchor', 'center'],
+    [['--size', '40x30'], '--anchor', 'center']]) {
+    await chooseOptions(page, state);
+    const enabled = !(await page.evaluate(`document.getElementById(` +
+        `'convert-${convertControls[option]}').querySelector('option[value="${value}"]').disabled`));
+    const run = displaytools(['convert', ...state, option, value], sunflower);
+    assert.equal(enabled, run.status === 0, `${option} ${value} after ${state.join(' ')}`);
   }
   await page.close();
 });
