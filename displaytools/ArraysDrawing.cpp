@@ -54,12 +54,10 @@ std::optional<std::vector<std::string_view>> PlainSegments(std::string_view text
 }
 
 // One part's values in plain C text: a compressed part, whose comment line tells its
-// scheme, decoded as the firmware decodes it; a palette as it is.
-std::variant<formats::ReadBytes, formats::FormatTextError> PlainPart(
-    std::string_view segment, const OutputArray& part, const ConvertOptions& options) {
-  if (!options.Compresses() || part.kind == ArrayKind::kPalette) {
-    return formats::ReadFormatText(segment, part.encoding);
-  }
+// scheme (show is not told it), decoded as the firmware decodes it; a palette as it is.
+std::variant<formats::ReadBytes, formats::FormatTextError> PlainPart(std::string_view segment,
+                                                                     const OutputArray& part) {
+  if (part.kind == ArrayKind::kPalette) return formats::ReadFormatText(segment, part.encoding);
   auto read = compressed_text::ReadStoredArrays(segment, part.encoding);
   if (auto* error = std::get_if<formats::FormatTextError>(&read)) return std::move(*error);
   auto& arrays = std::get<std::vector<formats::ReadArray>>(read);
@@ -71,11 +69,10 @@ std::variant<formats::ReadBytes, formats::FormatTextError> PlainPart(
 }
 
 ReadPictures FromPlainText(std::span<const std::string_view> segments,
-                           std::span<const OutputArray> parts, const ConvertOptions& options,
-                           const std::string& textName) {
+                           std::span<const OutputArray> parts, const std::string& textName) {
   ReadPicture picture;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    auto read = PlainPart(segments[i], parts[i], options);
+    auto read = PlainPart(segments[i], parts[i]);
     if (auto* error = std::get_if<formats::FormatTextError>(&read)) {
       std::string why = textName;
       if (i > 0) why.append("'s ").append(parts[i].comment);
@@ -146,7 +143,7 @@ ReadPictures Read(const std::string& text, std::span<const OutputArray> parts,
   }
   if (parts.size() > 1) {
     if (auto segments = PlainSegments(text, parts))
-      return FromPlainText(*segments, parts, options, textName);
+      return FromPlainText(*segments, parts, textName);
   }
   // A compressed array tells its scheme itself, and is decoded as the firmware decodes it.
   auto read = compressed_text::ReadStoredArrays(text, options.encoding);
