@@ -602,6 +602,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--compress", "rle", "--declare", "displaytools_lz4"},
                     "--declare cannot take 'displaytools_lz4' with --compress: "
                     "DISPLAYTOOLS_LZ4_H is a name of the decoders' headers."},
+        RefusalCase{"PlanesInBytes",
+                    {"--preset", "epd-bwr", "--binary", "--compress", "rle"},
+                    "--compress rle does not apply to --binary."},
+        // Each array is held whole in turn: the budget is the values' as ever.
+        RefusalCase{
+            "SeveralPastTheBudget",
+            {"--format", "index2", "--palette", "bwr", "--compress", "lz4", "--size", "4097x4096"},
+            "--compress holds the whole array in memory, and 4097x4096 is more than "
+            "16777216 pixels (4096x4096): use a smaller --size, or leave out "
+            "--compress."},
         RefusalCase{"PastTheBudget",
                     {"--compress", "rle", "--size", "8192x4096"},
                     "--compress holds the whole array in memory, and 8192x4096 is more than "
