@@ -55,8 +55,8 @@ std::optional<std::vector<std::string_view>> PlainSegments(std::string_view text
 
 // One part's values in plain C text: a compressed part, whose comment line tells its
 // scheme (show is not told it), decoded as the firmware decodes it; a palette as it is.
-std::variant<formats::ReadBytes, formats::FormatTextError> PlainPart(std::string_view segment,
-                                                                     const OutputArray& part) {
+std::variant<formats::ReadBytes, formats::FormatTextError> PlainArrayOf(std::string_view segment,
+                                                                        const OutputArray& part) {
   if (part.kind == ArrayKind::kPalette) return formats::ReadFormatText(segment, part.encoding);
   auto read = compressed_text::ReadStoredArrays(segment, part.encoding);
   if (auto* error = std::get_if<formats::FormatTextError>(&read)) return std::move(*error);
@@ -72,7 +72,7 @@ ReadPictures FromPlainText(std::span<const std::string_view> segments,
                            std::span<const OutputArray> parts, const std::string& textName) {
   ReadPicture picture;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    auto read = PlainPart(segments[i], parts[i]);
+    auto read = PlainArrayOf(segments[i], parts[i]);
     if (auto* error = std::get_if<formats::FormatTextError>(&read)) {
       std::string why = textName;
       if (i > 0) why.append("'s ").append(parts[i].comment);

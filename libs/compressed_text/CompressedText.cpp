@@ -157,9 +157,9 @@ bool PutCompressedDeclaration(std::string_view name, int width, int height,
   return PutStoredArrays(name, compressed, style, placement, form, sink);
 }
 
-bool PutCompressedPart(std::string_view name, const compress::Compressed& compressed,
-                       const formats::TextStyle& style, const formats::ArrayPlacement& placement,
-                       formats::ArrayForm form, TextSink& sink) {
+bool PutCompressedBeside(std::string_view name, const compress::Compressed& compressed,
+                         const formats::TextStyle& style, const formats::ArrayPlacement& placement,
+                         formats::ArrayForm form, TextSink& sink) {
   if (form != formats::ArrayForm::kDefinition &&
       !sink.Write(CompressedComment(compressed, style.lineEnd) +
                   DefinitionLines(compressed, name, style.lineEnd))) {

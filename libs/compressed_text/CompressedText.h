@@ -48,9 +48,9 @@ bool PutCompressedDeclaration(std::string_view name, int width, int height,
 // One compressed array of a picture of several (docs/formats.md#several-arrays), whose
 // NAME_WIDTH and NAME_HEIGHT stand once before them all: the comment, the definitions of
 // the array name (logo_mask_COMPRESSION), the array and its row index.
-bool PutCompressedPart(std::string_view name, const compress::Compressed& compressed,
-                       const formats::TextStyle& style, const formats::ArrayPlacement& placement,
-                       formats::ArrayForm form, TextSink& sink);
+bool PutCompressedBeside(std::string_view name, const compress::Compressed& compressed,
+                         const formats::TextStyle& style, const formats::ArrayPlacement& placement,
+                         formats::ArrayForm form, TextSink& sink);
 
 // The plain C text: the comment, then the bytes as values of a byte each.
 bool PutCompressedValues(const compress::Compressed& compressed, const formats::TextStyle& style,

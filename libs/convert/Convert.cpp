@@ -156,8 +156,8 @@ bool PutPlainArrays(const AreaArrays& area, const ConvertOptions& options, TextS
 
 // One part's declared array (a palette's after its NAME_PALETTE_COUNT): opening, values
 // and closing; its extern declaration alone.
-bool PutDeclaredPart(std::string_view name, const AreaArrays& area, const OutputArray& part,
-                     const ConvertOptions& options, TextSink& sink) {
+bool PutDeclaredArray(std::string_view name, const AreaArrays& area, const OutputArray& part,
+                      const ConvertOptions& options, TextSink& sink) {
   if (part.kind == ArrayKind::kPalette && options.arrays != formats::ArrayForm::kDefinition &&
       !sink.Write(formats::PaletteCountLine(name, area.Colours().Size(), options.style))) {
     return false;
@@ -184,7 +184,7 @@ bool PutDeclaration(std::string_view name, const AreaArrays& area, const Convert
     return false;
   }
   for (const OutputArray& part : area.OutputArrays()) {
-    if (!PutDeclaredPart(name, area, part, options, sink)) return false;
+    if (!PutDeclaredArray(name, area, part, options, sink)) return false;
   }
   return true;
 }
@@ -214,8 +214,8 @@ std::vector<std::size_t> IndexedRows(int width, int height, const formats::Encod
 // A part's packed bytes, held whole, as the options' scheme stores them: compressing
 // takes the whole array, which the memory budget holds (WhyAreaNotHeld). The parts are
 // compressed one after another, each let go before the next, the values the largest.
-compress::Compressed CompressedPart(const AreaArrays& area, const OutputArray& part,
-                                    const ConvertOptions& options) {
+compress::Compressed CompressedArrayOf(const AreaArrays& area, const OutputArray& part,
+                                       const ConvertOptions& options) {
   std::vector<std::uint8_t> bytes;
   // Held once at its size: grown by doubling it would take half as much again, and more
   // while each growth copies.
@@ -246,7 +246,7 @@ std::optional<FirstStored> PutCompressedDeclaration(std::string_view name, const
                                                     const ConvertOptions& options, TextSink& sink) {
   const std::vector<OutputArray>& parts = area.OutputArrays();
   if (parts.size() == 1) {
-    const compress::Compressed compressed = CompressedPart(area, parts.front(), options);
+    const compress::Compressed compressed = CompressedArrayOf(area, parts.front(), options);
     if (!compressed_text::PutCompressedDeclaration(name, area.Width(), area.Height(), compressed,
                                                    options.style, options.placement, options.arrays,
                                                    sink)) {
@@ -261,14 +261,14 @@ std::optional<FirstStored> PutCompressedDeclaration(std::string_view name, const
   FirstStored first;
   for (const OutputArray& part : parts) {
     if (part.kind == ArrayKind::kPalette) {
-      if (!PutDeclaredPart(name, area, part, options, sink)) return std::nullopt;
+      if (!PutDeclaredArray(name, area, part, options, sink)) return std::nullopt;
       continue;
     }
-    const compress::Compressed compressed = CompressedPart(area, part, options);
+    const compress::Compressed compressed = CompressedArrayOf(area, part, options);
     std::string arrayName(name);
     arrayName.append(part.suffix);
-    if (!compressed_text::PutCompressedPart(arrayName, compressed, options.style, options.placement,
-                                            options.arrays, sink)) {
+    if (!compressed_text::PutCompressedBeside(arrayName, compressed, options.style,
+                                              options.placement, options.arrays, sink)) {
       return std::nullopt;
     }
     if (&part == &parts.front()) first = {compressed.bytes.size(), compressed.scheme};
@@ -289,7 +289,7 @@ bool PutCompressedPlain(const AreaArrays& area, const ConvertOptions& options, T
     const bool complete =
         part.kind == ArrayKind::kPalette
             ? PutValueLines(area, part, options, UnitBytes(part, options), "", sink)
-            : compressed_text::PutCompressedValues(CompressedPart(area, part, options),
+            : compressed_text::PutCompressedValues(CompressedArrayOf(area, part, options),
                                                    options.style, sink);
     if (!complete) return false;
   }
@@ -301,7 +301,7 @@ bool PutCompressedPlain(const AreaArrays& area, const ConvertOptions& options, T
 bool PutCompressedArray(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
   if (options.output == Output::kBinary) {
     const compress::Compressed compressed =
-        CompressedPart(area, area.OutputArrays().front(), options);
+        CompressedArrayOf(area, area.OutputArrays().front(), options);
     return sink.Write(std::string_view(reinterpret_cast<const char*>(compressed.bytes.data()),
                                        compressed.bytes.size()));
   }
