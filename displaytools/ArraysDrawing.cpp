@@ -6,10 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "compressed_text/ReadStoredArrays.h"
 #include "convert/ShownArrays.h"
 #include "convert_options/OutputArrays.h"
 #include "formats/Encode.h"
-#include "formats/FormatArrays.h"
 #include "formats/FormatText.h"
 
 namespace {
@@ -53,11 +53,26 @@ std::optional<std::vector<std::string_view>> PlainSegments(std::string_view text
   return segments;
 }
 
+// One part's values in plain C text: a compressed part, whose comment line tells its
+// scheme (show is not told it), decoded as the firmware decodes it; a palette as it is.
+std::variant<formats::ReadBytes, formats::FormatTextError> PlainArrayOf(std::string_view segment,
+                                                                        const OutputArray& part) {
+  if (part.kind == ArrayKind::kPalette) return formats::ReadFormatText(segment, part.encoding);
+  auto read = compressed_text::ReadStoredArrays(segment, part.encoding);
+  if (auto* error = std::get_if<formats::FormatTextError>(&read)) return std::move(*error);
+  auto& arrays = std::get<std::vector<formats::ReadArray>>(read);
+  if (arrays.size() != 1) {
+    return formats::FormatTextError{"holds " + std::to_string(arrays.size()) +
+                                    " arrays, where the options write one"};
+  }
+  return std::move(arrays.front().read);
+}
+
 ReadPictures FromPlainText(std::span<const std::string_view> segments,
                            std::span<const OutputArray> parts, const std::string& textName) {
   ReadPicture picture;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    auto read = formats::ReadFormatText(segments[i], parts[i].encoding);
+    auto read = PlainArrayOf(segments[i], parts[i]);
     if (auto* error = std::get_if<formats::FormatTextError>(&read)) {
       std::string why = textName;
       if (i > 0) why.append("'s ").append(parts[i].comment);
@@ -130,7 +145,8 @@ ReadPictures Read(const std::string& text, std::span<const OutputArray> parts,
     if (auto segments = PlainSegments(text, parts))
       return FromPlainText(*segments, parts, textName);
   }
-  auto read = formats::ReadFormatArrays(text, options.encoding);
+  // A compressed array tells its scheme itself, and is decoded as the firmware decodes it.
+  auto read = compressed_text::ReadStoredArrays(text, options.encoding);
   if (auto* error = std::get_if<formats::FormatTextError>(&read)) {
     return Failure::Because(textName + ": " + error->text);
   }

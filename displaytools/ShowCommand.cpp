@@ -84,7 +84,17 @@ std::variant<Drawing, Failure> ShowCommand::FormatText(const std::string& text) 
                               std::string(formats::FactsOf(options.encoding.format).name) +
                               " is drawn in its own colours.");
     }
-    auto drawings = ArraysDrawings(text, options, textName);
+    // --binary --compress holds one array alone, the values.
+    std::string bytes = text;
+    if (options.output == convert_options::Output::kBinary && options.Compresses()) {
+      auto decoded = StoredBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+      if (const auto* why = std::get_if<std::string>(&decoded)) {
+        return Failure::Because(textName + ": " + *why);
+      }
+      const auto& values = std::get<std::vector<std::uint8_t>>(decoded);
+      bytes.assign(values.begin(), values.end());
+    }
+    auto drawings = ArraysDrawings(bytes, options, textName);
     if (auto* failure = std::get_if<Failure>(&drawings)) return std::move(*failure);
     auto& sheet = std::get<std::vector<NamedDrawing>>(drawings);
     if (sheet.size() == 1) return std::move(sheet.front().drawing);

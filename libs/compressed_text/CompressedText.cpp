@@ -125,6 +125,21 @@ std::string DefinitionLines(const compress::Compressed& compressed, std::string_
   return text;
 }
 
+namespace {
+
+// The array and its row index, declared or defined.
+bool PutStoredArrays(std::string_view name, const compress::Compressed& compressed,
+                     const formats::TextStyle& style, const formats::ArrayPlacement& placement,
+                     formats::ArrayForm form, TextSink& sink) {
+  if (!PutArray("uint8_t", name, compressed.bytes, 1, style, placement, form, sink)) return false;
+  if (compressed.rowIndex.empty()) return true;
+  return PutArray(compress::RowIndexType(compressed), compress::RowIndexName(name),
+                  IndexBytes(compressed), compressed.RowIndexEntryBytes(), style, placement, form,
+                  sink);
+}
+
+}  // namespace
+
 bool PutCompressedDeclaration(std::string_view name, int width, int height,
                               const compress::Compressed& compressed,
                               const formats::TextStyle& style,
@@ -139,11 +154,18 @@ bool PutCompressedDeclaration(std::string_view name, int width, int height,
     facts += DefinitionLines(compressed, name, end);
     if (!sink.Write(facts)) return false;
   }
-  if (!PutArray("uint8_t", name, compressed.bytes, 1, style, placement, form, sink)) return false;
-  if (compressed.rowIndex.empty()) return true;
-  return PutArray(compress::RowIndexType(compressed), compress::RowIndexName(name),
-                  IndexBytes(compressed), compressed.RowIndexEntryBytes(), style, placement, form,
-                  sink);
+  return PutStoredArrays(name, compressed, style, placement, form, sink);
+}
+
+bool PutCompressedBeside(std::string_view name, const compress::Compressed& compressed,
+                         const formats::TextStyle& style, const formats::ArrayPlacement& placement,
+                         formats::ArrayForm form, TextSink& sink) {
+  if (form != formats::ArrayForm::kDefinition &&
+      !sink.Write(CompressedComment(compressed, style.lineEnd) +
+                  DefinitionLines(compressed, name, style.lineEnd))) {
+    return false;
+  }
+  return PutStoredArrays(name, compressed, style, placement, form, sink);
 }
 
 bool PutCompressedValues(const compress::Compressed& compressed, const formats::TextStyle& style,
@@ -177,7 +199,8 @@ std::string CompressedHeaderClosing(std::string_view name, std::span<const Heade
   text.append(" ").append(name).append("[").append(name).append("_COUNT] = {").append(end);
   for (const HeaderArray& array : arrays) {
     text.append("  {\"").append(array.name).append("\", ").append(std::to_string(array.width));
-    text.append(", ").append(std::to_string(array.height)).append(", ").append(array.name);
+    text.append(", ").append(std::to_string(array.height)).append(", ");
+    text.append(array.data.empty() ? array.name : array.data);
     text.append(", ").append(std::to_string(array.size)).append(", ");
     text.append(std::to_string(static_cast<int>(array.scheme))).append("},").append(end);
   }

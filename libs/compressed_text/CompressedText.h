@@ -45,6 +45,13 @@ bool PutCompressedDeclaration(std::string_view name, int width, int height,
                               const formats::ArrayPlacement& placement, formats::ArrayForm form,
                               TextSink& sink);
 
+// One compressed array of a picture of several (docs/formats.md#several-arrays), whose
+// NAME_WIDTH and NAME_HEIGHT stand once before them all: the comment, the definitions of
+// the array name (logo_mask_COMPRESSION), the array and its row index.
+bool PutCompressedBeside(std::string_view name, const compress::Compressed& compressed,
+                         const formats::TextStyle& style, const formats::ArrayPlacement& placement,
+                         formats::ArrayForm form, TextSink& sink);
+
 // The plain C text: the comment, then the bytes as values of a byte each.
 bool PutCompressedValues(const compress::Compressed& compressed, const formats::TextStyle& style,
                          TextSink& sink);
@@ -57,6 +64,7 @@ struct HeaderArray {
   int height = 0;
   std::size_t size = 0;  // the data's bytes
   compress::Scheme scheme = compress::Scheme::kNone;
+  std::string data{};  // the array the entry points to, when it is not name (NAME_bw)
 };
 std::string CompressedHeaderClosing(std::string_view name, std::span<const HeaderArray> arrays,
                                     const formats::TextStyle& style, formats::ArrayForm form);

@@ -154,35 +154,37 @@ bool PutPlainArrays(const AreaArrays& area, const ConvertOptions& options, TextS
   return true;
 }
 
-// A picture's declared arrays: NAME_WIDTH and NAME_HEIGHT, then each part's array (a
-// palette's after its NAME_PALETTE_COUNT), opening, values and closing; extern
-// declarations alone.
+// One part's declared array (a palette's after its NAME_PALETTE_COUNT): opening, values
+// and closing; its extern declaration alone.
+bool PutDeclaredArray(std::string_view name, const AreaArrays& area, const OutputArray& part,
+                      const ConvertOptions& options, TextSink& sink) {
+  if (part.kind == ArrayKind::kPalette && options.arrays != formats::ArrayForm::kDefinition &&
+      !sink.Write(formats::PaletteCountLine(name, area.Colours().Size(), options.style))) {
+    return false;
+  }
+  std::string arrayName(name);
+  arrayName.append(part.suffix);
+  const std::int64_t units =
+      area.PackedSize(part) / static_cast<std::int64_t>(UnitBytes(part, options));
+  if (!sink.Write(formats::ArrayOpening(arrayName, units, part.encoding, options.style,
+                                        options.placement, options.arrays))) {
+    return false;
+  }
+  if (options.arrays == formats::ArrayForm::kExtern) return true;
+  return PutValueLines(area, part, options, UnitBytes(part, options), formats::kDeclaredIndent,
+                       sink) &&
+         sink.Write(formats::ArrayClosing(options.style));
+}
+
+// A picture's declared arrays: NAME_WIDTH and NAME_HEIGHT, then each part's array.
 bool PutDeclaration(std::string_view name, const AreaArrays& area, const ConvertOptions& options,
                     TextSink& sink) {
-  const bool definition = options.arrays == formats::ArrayForm::kDefinition;
-  if (!definition &&
+  if (options.arrays != formats::ArrayForm::kDefinition &&
       !sink.Write(formats::SizeLines(name, area.Width(), area.Height(), options.style))) {
     return false;
   }
   for (const OutputArray& part : area.OutputArrays()) {
-    if (part.kind == ArrayKind::kPalette && !definition &&
-        !sink.Write(formats::PaletteCountLine(name, area.Colours().Size(), options.style))) {
-      return false;
-    }
-    std::string arrayName(name);
-    arrayName.append(part.suffix);
-    const std::int64_t units =
-        area.PackedSize(part) / static_cast<std::int64_t>(UnitBytes(part, options));
-    if (!sink.Write(formats::ArrayOpening(arrayName, units, part.encoding, options.style,
-                                          options.placement, options.arrays))) {
-      return false;
-    }
-    if (options.arrays == formats::ArrayForm::kExtern) continue;
-    if (!PutValueLines(area, part, options, UnitBytes(part, options), formats::kDeclaredIndent,
-                       sink) ||
-        !sink.Write(formats::ArrayClosing(options.style))) {
-      return false;
-    }
+    if (!PutDeclaredArray(name, area, part, options, sink)) return false;
   }
   return true;
 }
@@ -209,41 +211,103 @@ std::vector<std::size_t> IndexedRows(int width, int height, const formats::Encod
   return compress::EqualRows(count, total / count);
 }
 
-// The area's packed bytes, held whole, as the options' scheme stores them: compressing
-// takes the whole array, which the memory budget holds (WhyAreaNotHeld).
-// A scheme applies to an output of one array alone (OptionTable.cpp), the area's values.
-compress::Compressed CompressedArea(const AreaArrays& area, const ConvertOptions& options) {
-  const OutputArray& values = area.OutputArrays().front();
+// A part's packed bytes, held whole, as the options' scheme stores them: compressing
+// takes the whole array, which the memory budget holds (WhyAreaNotHeld). The parts are
+// compressed one after another, each let go before the next, the values the largest.
+compress::Compressed CompressedArrayOf(const AreaArrays& area, const OutputArray& part,
+                                       const ConvertOptions& options) {
   std::vector<std::uint8_t> bytes;
   // Held once at its size: grown by doubling it would take half as much again, and more
   // while each growth copies.
-  bytes.reserve(static_cast<std::size_t>(area.PackedSize(values)));
-  area.PutPacked(values, [&](const std::vector<std::uint8_t>& band) {
+  bytes.reserve(static_cast<std::size_t>(area.PackedSize(part)));
+  area.PutPacked(part, [&](const std::vector<std::uint8_t>& band) {
     bytes.insert(bytes.end(), band.begin(), band.end());
     return true;
   });
   const compress::UnitSize unit =
-      compress::UnitSizeForBits(formats::FactsOf(options.encoding.format).bitsPerPixel);
+      compress::UnitSizeForBits(formats::FactsOf(part.encoding.format).bitsPerPixel);
   const std::vector<std::size_t> rows =
-      options.rowIndex ? IndexedRows(area.Width(), area.Height(), options.encoding)
+      options.rowIndex ? IndexedRows(area.Width(), area.Height(), part.encoding)
                        : std::vector<std::size_t>();
   return compress::Compress(options.compression, bytes, unit, rows);
 }
 
-// The compressed array of area in the output the options name.
+// What a header's table tells of a picture's first array.
+struct FirstStored {
+  std::size_t size = 0;
+  compress::Scheme scheme = compress::Scheme::kNone;
+};
+
+// A picture's compressed declaration. One array stands as ever, its sizes after its
+// comment; several as the uncompressed arrays do, NAME_WIDTH and NAME_HEIGHT before them
+// all, each pixel array compressed on its own and a palette as it is, which the firmware
+// reads directly. Nothing when the sink failed.
+std::optional<FirstStored> PutCompressedDeclaration(std::string_view name, const AreaArrays& area,
+                                                    const ConvertOptions& options, TextSink& sink) {
+  const std::vector<OutputArray>& parts = area.OutputArrays();
+  if (parts.size() == 1) {
+    const compress::Compressed compressed = CompressedArrayOf(area, parts.front(), options);
+    if (!compressed_text::PutCompressedDeclaration(name, area.Width(), area.Height(), compressed,
+                                                   options.style, options.placement, options.arrays,
+                                                   sink)) {
+      return std::nullopt;
+    }
+    return FirstStored{compressed.bytes.size(), compressed.scheme};
+  }
+  if (options.arrays != formats::ArrayForm::kDefinition &&
+      !sink.Write(formats::SizeLines(name, area.Width(), area.Height(), options.style))) {
+    return std::nullopt;
+  }
+  FirstStored first;
+  for (const OutputArray& part : parts) {
+    if (part.kind == ArrayKind::kPalette) {
+      if (!PutDeclaredArray(name, area, part, options, sink)) return std::nullopt;
+      continue;
+    }
+    const compress::Compressed compressed = CompressedArrayOf(area, part, options);
+    std::string arrayName(name);
+    arrayName.append(part.suffix);
+    if (!compressed_text::PutCompressedBeside(arrayName, compressed, options.style,
+                                              options.placement, options.arrays, sink)) {
+      return std::nullopt;
+    }
+    if (&part == &parts.front()) first = {compressed.bytes.size(), compressed.scheme};
+  }
+  return first;
+}
+
+// The plain C text of compressed parts: each part's line that names it, as the
+// uncompressed text has it, and then its compressed comment and bytes; a palette's values
+// as they are.
+bool PutCompressedPlain(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
+  for (const OutputArray& part : area.OutputArrays()) {
+    if (!part.comment.empty()) {
+      std::string line = "// ";
+      line.append(part.comment).append(options.style.lineEnd);
+      if (!sink.Write(line)) return false;
+    }
+    const bool complete =
+        part.kind == ArrayKind::kPalette
+            ? PutValueLines(area, part, options, UnitBytes(part, options), "", sink)
+            : compressed_text::PutCompressedValues(CompressedArrayOf(area, part, options),
+                                                   options.style, sink);
+    if (!complete) return false;
+  }
+  return true;
+}
+
+// The compressed arrays of area in the output the options name. --binary holds one array
+// alone: a rule refuses several, which nothing would tell apart.
 bool PutCompressedArray(const AreaArrays& area, const ConvertOptions& options, TextSink& sink) {
-  const compress::Compressed compressed = CompressedArea(area, options);
   if (options.output == Output::kBinary) {
+    const compress::Compressed compressed =
+        CompressedArrayOf(area, area.OutputArrays().front(), options);
     return sink.Write(std::string_view(reinterpret_cast<const char*>(compressed.bytes.data()),
                                        compressed.bytes.size()));
   }
-  if (options.declare.empty()) {
-    return compressed_text::PutCompressedValues(compressed, options.style, sink);
-  }
+  if (options.declare.empty()) return PutCompressedPlain(area, options, sink);
   return PutGuarded(options.declare, options, sink, [&] {
-    return compressed_text::PutCompressedDeclaration(options.declare, area.Width(), area.Height(),
-                                                     compressed, options.style, options.placement,
-                                                     options.arrays, sink);
+    return PutCompressedDeclaration(options.declare, area, options, sink).has_value();
   });
 }
 
@@ -298,25 +362,48 @@ std::optional<convert_options::OptionFault> WhyNotScalable(const ConvertOptions&
       kMaxScaledSide};
 }
 
-// A header of compressed arrays: each named apart from the names a compressed array
-// adds and from the decoders' own, and its table with each array's size and scheme.
+// What each picture's arrays add to its name in a header, so that no picture takes a
+// name another's arrays declare: each array's suffix and a palette's NAME_PALETTE_COUNT,
+// and where they are compressed the definitions' suffixes of each compressed array.
+std::vector<std::string> HeaderSuffixes(const ConvertOptions& options) {
+  std::vector<std::string> suffixes;
+  for (const OutputArray& array : convert_options::OutputArraysOf(options)) {
+    if (!array.suffix.empty()) suffixes.emplace_back(array.suffix);
+    if (array.kind == ArrayKind::kPalette) {
+      suffixes.emplace_back(formats::kPaletteCountSuffix);
+      continue;
+    }
+    if (!options.Compresses()) continue;
+    for (const std::string_view defined : compress::DefinedSuffixes()) {
+      suffixes.push_back(std::string(array.suffix).append(defined));
+    }
+  }
+  return suffixes;
+}
+
+std::vector<std::string> NamesInHeader(std::span<const std::string> fileNames,
+                                       const ConvertOptions& options) {
+  const std::vector<std::string> owned = HeaderSuffixes(options);
+  const std::vector<std::string_view> suffixes(owned.begin(), owned.end());
+  const std::span<const std::string_view> taken =
+      options.Compresses() ? compress::DecoderNames() : std::span<const std::string_view>();
+  return formats::HeaderNames(options.header, fileNames, {suffixes, taken});
+}
+
+// A header of compressed arrays: each named apart from the names its arrays add and from
+// the decoders' own, and its table with each picture's first array, its size and scheme.
 bool PutCompressedHeader(std::span<const NamedPicture> pictures,
                          std::span<const std::string> fileNames, const ConvertOptions& options,
                          COLORREF defaultBackground, TextSink& sink) {
-  const std::vector<std::string> names = formats::HeaderNames(
-      options.header, fileNames, {compress::DefinedSuffixes(), compress::DecoderNames()});
+  const std::vector<std::string> names = NamesInHeader(fileNames, options);
+  const std::string_view first = convert_options::OutputArraysOf(options).front().suffix;
   std::vector<compressed_text::HeaderArray> arrays;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const AreaArrays area(*pictures[i].picture, options, BackgroundOf(options, defaultBackground));
-    const compress::Compressed compressed = CompressedArea(area, options);
-    if (!compressed_text::PutCompressedDeclaration(names[i], area.Width(), area.Height(),
-                                                   compressed, options.style, options.placement,
-                                                   options.arrays, sink) ||
-        !sink.Write(options.style.lineEnd)) {
-      return false;
-    }
-    arrays.push_back(
-        {names[i], area.Width(), area.Height(), compressed.bytes.size(), compressed.scheme});
+    const auto stored = PutCompressedDeclaration(names[i], area, options, sink);
+    if (!stored || !sink.Write(options.style.lineEnd)) return false;
+    const std::string data = first.empty() ? std::string() : names[i] + std::string(first);
+    arrays.push_back({names[i], area.Width(), area.Height(), stored->size, stored->scheme, data});
   }
   return sink.Write(compressed_text::CompressedHeaderClosing(options.header, arrays, options.style,
                                                              options.arrays));
@@ -401,13 +488,7 @@ bool WriteConvertedHeader(std::span<const NamedPicture> pictures, const ConvertO
   }
   // Each picture's arrays beside its values take names of their own: "logo_palette" of
   // logo.png must not become the array of a picture logo_palette.png.
-  std::vector<std::string_view> suffixes;
-  for (const OutputArray& array : convert_options::OutputArraysOf(options)) {
-    if (!array.suffix.empty()) suffixes.push_back(array.suffix);
-    if (array.kind == ArrayKind::kPalette) suffixes.push_back(formats::kPaletteCountSuffix);
-  }
-  const std::vector<std::string> names =
-      formats::HeaderNames(options.header, fileNames, {suffixes, {}});
+  const std::vector<std::string> names = NamesInHeader(fileNames, options);
   std::vector<formats::HeaderArray> arrays;
   // The table points at each picture's first array, a plane's where there are planes.
   const std::string_view first = convert_options::OutputArraysOf(options).front().suffix;

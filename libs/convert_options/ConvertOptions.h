@@ -105,7 +105,9 @@ inline constexpr std::int64_t kMaxHeldPixels = std::int64_t{1} << 24;
 // Whether the options hold the whole area: the columns layout, or --palette auto.
 bool HoldsArea(const ConvertOptions& options);
 // A compressed array is compressed whole, so its packed bytes are held whole too, to the
-// same budget: a few bytes a pixel at most, and the schemes' codes beside them.
+// same budget: a few bytes a pixel at most, and the schemes' codes beside them. The
+// arrays of a picture are compressed one after another, each let go before the next, so
+// that the budget is the values' (no plane, alpha plane or mask takes more a pixel).
 // An area of width x height that the options hold past that budget, or a compressed one;
 // nothing when it fits, or is not held. ReadConvertOptions asks it of --size, the front ends of a
 // picture's own size once it is decoded (libs/convert).

@@ -680,12 +680,10 @@ std::vector<OptionRow> MakeRows() {
               [](ConvertOptions& options, const Value&) { options.output = Output::kBinary; },
               [](const ConvertOptions& options) { return Yes(options.output == Output::kBinary); })
           .Made());
-  // A scheme compresses one array of a format's own values: not an animation's frames, an
-  // index format's values, the planes, an alpha array or a mask beside the values.
-  const Applies still = anywhere.Animations({Animation::kStill})
-                            .ArrayCounts({Arrays::kOne})
-                            .Kinds({formats::PixelKind::kSet, formats::PixelKind::kGrey,
-                                    formats::PixelKind::kAlpha, formats::PixelKind::kColour});
+  // A scheme compresses each pixel array of a still picture on its own: not an animation's
+  // frames, nor the arrays of --binary, which no size would tell apart once compressed.
+  const Applies still =
+      anywhere.Animations({Animation::kStill}).ArrayCounts({Arrays::kOne, Arrays::kSeveral});
   rows.push_back(
       RowMaker(kCompress, "--compress", "SCHEME", VK::kChoice)
           .Help("Stores the array compressed, for a decoder the firmware compiles (displaytools "
@@ -693,6 +691,8 @@ std::vector<OptionRow> MakeRows() {
                 "A compressed array is bytes (uint8_t), with NAME_COMPRESSION, "
                 "NAME_DECODED_SIZE and for rle NAME_UNIT beside it, after a comment line that "
                 "names the scheme and its bytes; --binary writes the compressed bytes alone. "
+                "Each pixel array (the planes, an alpha plane, the mask) is compressed on its "
+                "own, with its own macros (NAME_mask_COMPRESSION); a palette stays as it is. "
                 "docs/formats.md defines each scheme to the bit.")
           .Applying(anywhere.Outputs(kOpenOutputs))
           .Choosing(
@@ -860,7 +860,8 @@ PixelSize UnitsOf(const ConvertOptions& options) {
 }
 
 Arrays ArraysOf(const ConvertOptions& options) {
-  return OutputArraysOf(options).size() > 1 ? Arrays::kSeveral : Arrays::kOne;
+  if (OutputArraysOf(options).size() == 1) return Arrays::kOne;
+  return options.output == Output::kBinary ? Arrays::kSeveralBinary : Arrays::kSeveral;
 }
 
 int MostPaletteColours(const ConvertOptions& options) {
@@ -1036,6 +1037,10 @@ std::optional<NotApplicable> WhyNotApplicable(const OptionRow& row, const Choice
   fault.option = row.name;
   if (choice != nullptr) fault.choice = choice->name;
   fault.against = SettingOf(*missed, options, &fault.fixedText);
+  // A rule that takes several arrays in C text misses only their --binary.
+  if (*missed == Dimension::kArrays && applies.arrays.Holds(Arrays::kSeveral)) {
+    fault.against = {"--binary", ""};
+  }
   if (fault.against.option.empty()) fault.needs = SettingsMeeting(applies, *missed);
   return fault;
 }

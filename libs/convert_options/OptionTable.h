@@ -91,8 +91,9 @@ AlphaUse AlphaUseOf(const ConvertOptions& options);
 PixelSize UnitsOf(const ConvertOptions& options);
 
 // Whether a picture's output is one array, or its values and more beside them: an index
-// format's palette, an alpha plane, the second plane, a mask.
-enum class Arrays { kOne, kSeveral };
+// format's palette, an alpha plane, the second plane, a mask; named apart in C text, or
+// one after another in --binary, where nothing tells where each ends.
+enum class Arrays { kOne, kSeveral, kSeveralBinary };
 Arrays ArraysOf(const ConvertOptions& options);
 // Whether the array is compressed (--compress other than none), and whether an
 // animation's frames are converted (--frames).
@@ -122,7 +123,7 @@ inline constexpr std::array kAllPlanes{Planes::kNone, Planes::kTricolour};
 inline constexpr std::array kAllAlphaUses{AlphaUse::kComposed, AlphaUse::kOpaqueField,
                                           AlphaUse::kKeptField, AlphaUse::kPlane,
                                           AlphaUse::kLevels};
-inline constexpr std::array kAllArrays{Arrays::kOne, Arrays::kSeveral};
+inline constexpr std::array kAllArrays{Arrays::kOne, Arrays::kSeveral, Arrays::kSeveralBinary};
 inline constexpr std::array kAllStorages{Storage::kPlain, Storage::kCompressed};
 inline constexpr std::array kAllAnimations{Animation::kStill, Animation::kFrames};
 

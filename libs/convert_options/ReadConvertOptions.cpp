@@ -5,6 +5,7 @@
 #include "compress/Definitions.h"
 #include "convert_options/ConvertOptions.h"
 #include "convert_options/OptionTable.h"
+#include "convert_options/OutputArrays.h"
 #include "convert_options/Presets.h"
 #include "formats/DeclaredName.h"
 
@@ -205,8 +206,12 @@ class OptionReader {
       for (const char* suffix : {"_WIDTH", "_HEIGHT", "_COUNT", "_entry"}) {
         declared.push_back(*name + suffix);
       }
-      for (const std::string_view suffix : compress::DefinedSuffixes()) {
-        declared.push_back(*name + std::string(suffix));
+      // Each pixel array beside the values takes definitions of its own (NAME_mask_UNIT).
+      for (const OutputArray& array : OutputArraysOf(options_)) {
+        if (array.kind == ArrayKind::kPalette) continue;
+        for (const std::string_view suffix : compress::DefinedSuffixes()) {
+          declared.push_back(std::string(*name).append(array.suffix).append(suffix));
+        }
       }
       for (const std::string& each : declared) {
         if (compress::IsDecoderName(each)) return NameOfDecoder{option, *name, each};

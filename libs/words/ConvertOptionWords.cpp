@@ -296,6 +296,8 @@ Where WhereApplies(const Applies& applies) {
     where.conditions.emplace_back(
         "not with a second array: an index format's palette, an alpha plane, --planes or "
         "--mask");
+  } else if (!applies.arrays.Holds(Arrays::kSeveralBinary)) {
+    where.conditions.emplace_back("not with --binary of several arrays (--planes, an alpha plane)");
   }
   if (!applies.areas.Holds(Area::kPictures)) {
     where.conditions.push_back("with " + SettingsText(SettingsMeeting(applies, Dimension::kArea)));

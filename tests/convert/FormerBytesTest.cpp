@@ -3,7 +3,8 @@
 // the texts the converter wrote before (without the made-by line, whose version and
 // paths are the command's), of two of the project's own pictures: a PNG with every alpha
 // and panelcast's sample BMP. The last, scaled and placed or of --frames, are those of
-// the converter before the scaling and the frames became rows of the table.
+// the converter before the scaling and the frames became rows of the table; the
+// compressed ones those of the converter before it compressed several arrays a picture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -417,6 +418,28 @@ const std::vector<FormerText> kFormerTexts{
       "clip"},
      0xD1DC9D6B269F5118u,
      2510},
+    // One compressed array, as the converter wrote it before several could be.
+    {kAlpha, {"--format", "mono", "--compress", "rle"}, 0xD0F2A96901337F6Fu, 303},
+    {kSunflower,
+     {"--format", "rgb565", "--compress", "lz4", "--declare", "px", "--row-index"},
+     0x741FEF7F48C9D528u,
+     188923},
+    {kSunflower,
+     {"--format", "grey4", "--layout", "columns", "--compress", "packbits", "--header", "set"},
+     0x54C98179F621B2F1u,
+     57396},
+    {kAlpha,
+     {"--format", "argb8888", "--alpha", "keep", "--compress", "auto", "--declare", "a"},
+     0x81EF2A222C30E25Bu,
+     47080},
+    {kSunflower,
+     {"--format", "mono", "--layout", "pages", "--compress", "rle", "--binary"},
+     0x061817DC8131364Du,
+     853},
+    {kAlpha,
+     {"--format", "rgb565", "--compress", "auto", "--header", "set", "--row-index"},
+     0x700AB0C5ED22370Bu,
+     15606},
 };
 
 TEST(FormerOptions, GiveTheBytesTheyGaveBefore) {

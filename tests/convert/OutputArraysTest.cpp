@@ -120,6 +120,35 @@ TEST(ConvertedHeader, NamesAPictureApartFromTheArraysBesideAnother) {
   }
 }
 
+// Compressed, each array's definitions are names of their own, and the table points at
+// each picture's first array.
+TEST(ConvertedHeader, NamesAPictureApartFromTheDefinitionsOfEachCompressedArray) {
+  const DecodedPicture inks = Inks();
+  const std::vector<NamedPicture> masked{
+      {"logo.png", &inks}, {"logo_mask_UNIT.png", &inks}, {"logo_palette.png", &inks}};
+  const std::string text =
+      ConvertedHeader(masked,
+                      Options({"--format", "index2", "--palette", "bwr", "--mask", "--compress",
+                               "rle", "--header", "set"}),
+                      kDefault);
+  for (const std::string_view declared :
+       {"#define logo_mask_UNIT 1", "uint8_t logo_mask_UNIT_2[", "uint16_t logo_palette[3]",
+        "uint8_t logo_palette_2[", "#define logo_PALETTE_COUNT 3", "{\"logo\", 4, 2, logo, "}) {
+    EXPECT_NE(text.find(declared), std::string::npos) << declared << "\n" << text;
+  }
+  const std::vector<NamedPicture> planes{{"logo.png", &inks},
+                                         {"logo_colour_DECODED_SIZE.png", &inks}};
+  const std::string plane = ConvertedHeader(
+      planes, Options({"--preset", "epd-bwr", "--compress", "lz4", "--header", "set"}), kDefault);
+  for (const std::string_view declared :
+       {"#define logo_colour_DECODED_SIZE 2 /*", "uint8_t logo_colour_DECODED_SIZE_2_bw[",
+        "{\"logo\", 4, 2, logo_bw, ",
+        "{\"logo_colour_DECODED_SIZE_2\", 4, 2, "
+        "logo_colour_DECODED_SIZE_2_bw, "}) {
+    EXPECT_NE(plane.find(declared), std::string::npos) << declared << "\n" << plane;
+  }
+}
+
 // The auto palette of a picture of at most 2^bits colours is its colours in the order
 // first met.
 TEST(ConvertedText, AutoPaletteIsThePicturesOwnColours) {

@@ -253,15 +253,13 @@ TEST(ReadConvertOptions, RefusesAnOptionWhereItDoesNotApplyNamingBoth) {
       {{"--resize", "fit"}, "--resize fit needs --size"},
       {{"--size", "8x8", "--preset", "xbm", "--resize", "fill"}, "--resize fill needs --size"},
       {{"--anchor", "center"}, "--anchor center needs --size"},
-      // A scheme compresses one array of a format's own values.
-      {{"--format", "index4", "--palette", "acep7", "--binary", "--compress", "rle"},
-       "--compress rle does not apply to --format index4"},
-      {{"--format", "rgb565", "--declare", "p", "--mask", "--compress", "lz4"},
-       "--compress lz4 does not apply to --mask"},
-      {{"--format", "rgb565a8", "--compress", "packbits"},
-       "--compress packbits does not apply to --format rgb565a8"},
-      {{"--preset", "epd-bwr", "--compress", "auto"},
-       "--compress auto does not apply to --format index2"},
+      // A scheme compresses each array on its own; --binary's several would run together.
+      {{"--preset", "epd-bwr", "--binary", "--compress", "rle"},
+       "--compress rle does not apply to --binary"},
+      {{"--format", "rgb565a8", "--compress", "packbits", "--binary"},
+       "--compress packbits does not apply to --binary"},
+      {{"--format", "rgb565a8", "--binary", "--compress", "auto"},
+       "--compress auto does not apply to --binary"},
       {{"--size", "8x8", "--preset", "xbm", "--anchor", "bottom-right"},
        "--anchor bottom-right needs --size"},
       {{"--filter", "nearest"}, "--filter does not apply to --resize none"},
@@ -325,6 +323,10 @@ TEST(ReadConvertOptions, TakesTheSameOptionsWhereTheyApply) {
       {"--preset", "maskcraft", "--crlf"},
       {"--header", "set", "--align", "4", "--section", ".rodata", "--attribute", "PROGMEM"},
       {"--format", "grey2", "--layout", "pages", "--binary"},
+      {"--format", "index4", "--palette", "acep7", "--binary", "--compress", "rle"},
+      {"--format", "rgb565", "--declare", "p", "--mask", "--compress", "lz4"},
+      {"--format", "rgb565a8", "--compress", "packbits"},
+      {"--preset", "epd-bwr", "--compress", "auto", "--row-index", "--header", "h"},
   };
   for (const std::vector<std::string>& arguments : taken) {
     EXPECT_EQ(FaultOf(arguments), "") << arguments.front() << " " << arguments[1];

@@ -60,6 +60,16 @@ std::string TopHalf(const TempFolder& folder) {
   return Save(folder, "top.png", image);
 }
 
+// 32 x 2: black then white halves over a red row. index2 of bwr (0 black, 1 white, 2
+// red), four pixels a byte: 00 00 00 00 55 55 55 55, AA x 8. The black/white plane (1
+// white) 00 00 FF FF 00 00 00 00, the colour plane 00 00 00 00 FF FF FF FF.
+std::string Halves(const TempFolder& folder) {
+  QImage image(32, 2, QImage::Format_RGB32);
+  image.fill(qRgb(255, 0, 0));
+  for (int x = 0; x < 32; ++x) image.setPixel(x, 0, x < 16 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  return Save(folder, "halves.png", image);
+}
+
 struct BytesCase {
   std::string name;
   std::string (*picture)(const TempFolder&);
@@ -150,7 +160,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "#define top_ROW_COUNT 2 /* top_rows holds one entry more */\n"
                   "static const uint8_t top[4] = {\n  0xFD, 0xFF, 0xFD, 0x00,\n};\n"
                   "static const uint16_t top_rows[3] = {\n  0x0000, 0x0002, 0x0004,\n};\n\n"
-                  "#endif\n"}),
+                  "#endif\n"},
+        // The indices compressed, three runs; the palette, which firmware reads as it
+        // is, after its line as uncompressed.
+        BytesCase{"IndicesBesideTheirPalette",
+                  Halves,
+                  {"--format", "index2", "--palette", "bwr", "--compress", "rle"},
+                  "/* compressed: rle, 6 of 16 bytes */\n"
+                  "0x83, 0x00, 0x83, 0x55, 0x87, 0xAA,\n"
+                  "// palette\n"
+                  "0x0000, 0xFFFF, 0xF800,\n"},
+        BytesCase{
+            "DeclaredIndicesBesideTheirPalette",
+            Halves,
+            {"--format", "index2", "--palette", "bwr", "--compress", "rle", "--declare", "pic"},
+            "#ifndef PIC_H\n#define PIC_H\n\n#include <stdint.h>\n\n"
+            "#define pic_WIDTH 32\n#define pic_HEIGHT 2\n"
+            "/* compressed: rle, 6 of 16 bytes */\n"
+            "#define pic_COMPRESSION 1 /* rle: displaytools_rle.h */\n"
+            "#define pic_DECODED_SIZE 16 /* bytes once decoded */\n"
+            "#define pic_UNIT 1 /* bytes a unit of rle */\n"
+            "static const uint8_t pic[6] = {\n  0x83, 0x00, 0x83, 0x55, 0x87, 0xAA,\n};\n"
+            "#define pic_PALETTE_COUNT 3\n"
+            "static const uint16_t pic_palette[3] = {\n  0x0000, 0xFFFF, 0xF800,\n};\n\n"
+            "#endif\n"},
+        // Each plane on its own: a repeat of two that follows no literal is a run.
+        BytesCase{"PlanesEachCompressed",
+                  Halves,
+                  {"--preset", "epd-bwr", "--compress", "rle"},
+                  "/* compressed: rle, 6 of 8 bytes */\n"
+                  "0x81, 0x00, 0x81, 0xFF, 0x83, 0x00,\n"
+                  "// colour plane\n"
+                  "/* compressed: rle, 4 of 8 bytes */\n"
+                  "0x83, 0x00, 0x83, 0xFF,\n"}),
     [](const testing::TestParamInfo<BytesCase>& test) { return test.param.name; });
 
 TEST(ConvertCompressBinary, IsTheStreamAlone) {
@@ -158,6 +200,10 @@ TEST(ConvertCompressBinary, IsTheStreamAlone) {
   const std::string picture = RedWithBlue(folder);
   EXPECT_EQ(Converted({Q(picture), "--format", "rgb565", "--compress", "rle", "--binary"}),
             std::string("\x8A\x00\xF8\x00\x1F\x00\x93\x00\xF8", 9));
+  // An index format's --binary is its indices alone, one array.
+  EXPECT_EQ(Converted({Q(Halves(folder)), "--format", "index2", "--palette", "bwr", "--compress",
+                       "rle", "--binary"}),
+            std::string("\x83\x00\x83\x55\x87\xAA", 6));
 }
 
 TEST(ConvertCompressNone, KeepsEveryOutputByteForByte) {
@@ -307,6 +353,114 @@ INSTANTIATE_TEST_SUITE_P(, CompressedHeaderOnTheFirmware, testing::ValuesIn(Firm
                            return test.param.name;
                          });
 
+// The firmware's side of several arrays: each pixel array of a header, compressed on its
+// own, decodes by its own macros to the uncompressed array of the same name, and the
+// palette is the uncompressed one.
+struct ArraysCase {
+  std::string name;
+  QStringList options;
+  std::vector<std::string> compressed;  // the arrays' suffixes
+  bool palette = false;
+  QStringList scheme{};  // --compress and its scheme, and --row-index
+};
+
+void PrintTo(const ArraysCase& c, std::ostream* out) { *out << c.name; }
+
+std::string ArraysProgram(const ArraysCase& c) {
+  std::string program =
+      "#include <stdio.h>\n#include <string.h>\n#include \"plain.h\"\n#include \"packed.h\"\n"
+      "#include \"displaytools_rle.h\"\n#include \"displaytools_packbits.h\"\n"
+      "#include \"displaytools_lz4.h\"\n"
+      "static uint8_t out[65536];\n"
+      "static int Decode(int scheme, const uint8_t* data, size_t size, size_t to_size,\n"
+      "                  size_t unit) {\n"
+      "  if (to_size > sizeof out) return -1;\n"
+      "  switch (scheme) {\n"
+      "    case 0:\n      if (size != to_size) return -1;\n"
+      "      memcpy(out, data, size);\n      return 0;\n"
+      "    case DISPLAYTOOLS_COMPRESSION_RLE:\n"
+      "      return displaytools_rle_decode(data, size, out, to_size, unit);\n"
+      "    case DISPLAYTOOLS_COMPRESSION_PACKBITS:\n"
+      "      return displaytools_packbits_decode(data, size, out, to_size);\n"
+      "    default:\n      return displaytools_lz4_decode(data, size, out, to_size);\n  }\n}\n"
+      "int main(void) {\n";
+  int failure = 10;
+  for (const std::string& suffix : c.compressed) {
+    const std::string packed = "packed" + suffix;
+    const std::string plain = "plain" + suffix;
+    const std::string unit =
+        "#ifdef " + packed + "_UNIT\n  " + packed + "_UNIT\n#else\n  1\n#endif\n";
+    program += "  if (" + packed + "_DECODED_SIZE != sizeof " + plain + ") return " +
+               std::to_string(failure++) + ";\n";
+    program += "  if (Decode(" + packed + "_COMPRESSION, " + packed + ", sizeof " + packed +
+               ", sizeof " + plain + ",\n" + unit + ") != 0) return " + std::to_string(failure++) +
+               ";\n";
+    program += "  if (memcmp(out, " + plain + ", sizeof " + plain + ") != 0) return " +
+               std::to_string(failure++) + ";\n";
+  }
+  if (c.palette) {
+    program +=
+        "  if (packed_PALETTE_COUNT != plain_PALETTE_COUNT) return 2;\n"
+        "  if (sizeof packed_palette != sizeof plain_palette) return 3;\n"
+        "  if (memcmp(packed_palette, plain_palette, sizeof plain_palette) != 0) return 4;\n";
+  }
+  return program + "  printf(\"same\\n\");\n  return 0;\n}\n";
+}
+
+class CompressedArraysOnTheFirmware : public testing::TestWithParam<ArraysCase> {};
+
+TEST_P(CompressedArraysOnTheFirmware, EachDecodesToItsUncompressedArray) {
+  const Compiler gcc{"GccC99", "gcc", {"-x", "c", "-std=c99"}};
+  if (FindCompiler(gcc).isEmpty()) GTEST_SKIP() << "no gcc";
+  TempFolder folder;
+  const std::string picture = Save(folder, "pattern.png", Pattern(21, 13, QImage::Format_ARGB32));
+  const ArraysCase& c = GetParam();
+  WriteFile(
+      folder / "plain.h",
+      Converted(QStringList{Q(picture), "--declare", "plain", "--array-type", "u8"} + c.options));
+  const std::string header =
+      Converted(QStringList{Q(picture), "--declare", "packed"} + c.options + c.scheme);
+  WriteFile(folder / "packed.h", header);
+  for (const char* file : {"displaytools_rle", "displaytools_packbits", "displaytools_lz4"}) {
+    for (const char* ending : {".h", ".c"}) {
+      fs::copy_file(fs::path(DISPLAYTOOLS_DECODERS_DIR) / (std::string(file) + ending),
+                    folder / (std::string(file) + ending));
+    }
+  }
+  WriteFile(folder / "main.c", ArraysProgram(c));
+  std::string error;
+  const auto printed = BuildAndRun(
+      gcc, folder,
+      {"main.c", "displaytools_rle.c", "displaytools_packbits.c", "displaytools_lz4.c"}, error);
+  ASSERT_TRUE(printed) << error << ReadFile(folder / "main.c") << header;
+  EXPECT_EQ(*printed, "same\n");
+}
+
+std::vector<ArraysCase> ArraysCases() {
+  const std::vector<ArraysCase> kinds{
+      {"Index4", {"--format", "index4", "--palette", "acep7"}, {""}, true},
+      {"EpdBwr", {"--preset", "epd-bwr"}, {"_bw", "_colour"}, false},
+      {"Rgb565a8", {"--format", "rgb565a8"}, {"", "_alpha"}, false},
+      {"Rgb565Mask", {"--format", "rgb565", "--mask"}, {"", "_mask"}, false}};
+  std::vector<ArraysCase> cases;
+  for (const ArraysCase& kind : kinds) {
+    for (const std::string scheme : {"rle", "packbits", "lz4", "auto"}) {
+      ArraysCase each = kind;
+      each.name.append(1, static_cast<char>(scheme[0] - 'a' + 'A')).append(scheme.substr(1));
+      each.scheme = {"--compress", QString::fromStdString(scheme)};
+      // Codes that end with each row are one stream too: the row index's names compile.
+      if (scheme == "rle") each.scheme << "--row-index";
+      cases.push_back(each);
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CompressedArraysOnTheFirmware, testing::ValuesIn(ArraysCases()),
+                         [](const testing::TestParamInfo<ArraysCase>& test) {
+                           return test.param.name;
+                         });
+
 // show draws a compressed output as it draws the uncompressed one; check remakes it.
 TEST(ShowCompressed, DrawsWhatTheUncompressedTextDraws) {
   TempFolder folder;
@@ -448,6 +602,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--compress", "rle", "--declare", "displaytools_lz4"},
                     "--declare cannot take 'displaytools_lz4' with --compress: "
                     "DISPLAYTOOLS_LZ4_H is a name of the decoders' headers."},
+        RefusalCase{"PlanesInBytes",
+                    {"--preset", "epd-bwr", "--binary", "--compress", "rle"},
+                    "--compress rle does not apply to --binary."},
+        // Each array is held whole in turn: the budget is the values' as ever.
+        RefusalCase{
+            "SeveralPastTheBudget",
+            {"--format", "index2", "--palette", "bwr", "--compress", "lz4", "--size", "4097x4096"},
+            "--compress holds the whole array in memory, and 4097x4096 is more than "
+            "16777216 pixels (4096x4096): use a smaller --size, or leave out "
+            "--compress."},
         RefusalCase{"PastTheBudget",
                     {"--compress", "rle", "--size", "8192x4096"},
                     "--compress holds the whole array in memory, and 8192x4096 is more than "

@@ -24,7 +24,8 @@ std::optional<std::string> BuildAndRun(const Compiler& compiler, const TempFolde
   QProcess program;
   program.start(path + "/built", {});
   if (!program.waitForFinished(10000) || program.exitCode() != 0) {
-    error = "the program did not run to its end";
+    error = "the program did not run to its end: it returned ";
+    error.append(std::to_string(program.exitCode())).append("\n");
     return std::nullopt;
   }
   return program.readAllStandardOutput().toStdString();

@@ -67,6 +67,20 @@ void ExpectShownAsThePicture(const QImage& shown, const QImage& picture, QRgb un
   }
 }
 
+void ExpectRoundTrip(const TempFolder& folder, const Trip& trip) {
+  SCOPED_TRACE(trip.convert.join(' ').toStdString());
+  const QImage picture = Inked(trip.inks, trip.holes);
+  picture.save(Q(folder / "picture.png"));
+  const ProgramRun convert = RunDisplaytools(
+      QStringList{"convert", Q(folder / "picture.png"), "-o", Q(folder / "text")} + trip.convert);
+  ASSERT_EQ(convert.exitCode, 0) << convert.err;
+  const ProgramRun show = RunDisplaytools(
+      QStringList{"show", Q(folder / "text"), "-o", Q(folder / "shown.png")} + trip.show);
+  ASSERT_EQ(show.exitCode, 0) << show.err;
+  ExpectShownAsThePicture(QImage(Q(folder / "shown.png")).convertToFormat(QImage::Format_RGB32),
+                          picture, trip.under);
+}
+
 TEST(ConvertRoundTripThroughShow, EveryOutputOfSeveralArraysComesBackAsItsPicture) {
   TempFolder folder;
   WriteFile(folder / "inks.gpl", "GIMP Palette\n0 0 0 black\n255 255 255 white\n255 0 0 red\n");
@@ -125,19 +139,67 @@ TEST(ConvertRoundTripThroughShow, EveryOutputOfSeveralArraysComesBackAsItsPictur
        QStringList{"--format", "index4", "--palette", "acep7", "--mask", "--header", "h"} + bg,
        kAcep6, true},
   };
+  for (const Trip& trip : trips) ExpectRoundTrip(folder, trip);
+}
+
+// Each pixel array compressed on its own, the palette as it is: show decodes each by the
+// scheme its text names (show is not told it, but for --binary), and check remakes it.
+TEST(ConvertRoundTripThroughShow, CompressedArraysComeBackAsTheirPictureAndCheck) {
+  TempFolder folder;
+  const QStringList size{"--size", "7x3"};
+  const QStringList acep7{"--format", "index4", "--palette", "acep7"};
+  const QStringList rgb565a8{"--format", "rgb565a8"};
+  const QStringList bwr{"--preset", "epd-bwr"};
+  const QStringList mask{"--format", "rgb565", "--mask", "--background", "102030"};
+  const std::vector<Trip> trips{
+      {acep7 + QStringList{"--compress", "rle"}, acep7 + size, kAcep6},
+      {acep7 + QStringList{"--declare", "p", "--compress", "lz4", "--row-index"}, acep7, kAcep6},
+      {acep7 + QStringList{"--binary", "--compress", "packbits"},
+       acep7 + size + QStringList{"--binary", "--compress", "packbits"}, kAcep7},
+      {bwr + QStringList{"--compress", "auto"}, bwr + size, kBwr},
+      {bwr + QStringList{"--header", "h", "--compress", "rle", "--row-index"}, bwr, kBwr},
+      {rgb565a8 + QStringList{"--compress", "lz4"}, rgb565a8 + size, kPrimaries, true,
+       kShowsBackground},
+      {rgb565a8 + QStringList{"--declare", "p", "--compress", "packbits"}, rgb565a8, kPrimaries,
+       true, kShowsBackground},
+      {mask + QStringList{"--declare", "p", "--compress", "rle"},
+       mask + QStringList{"--declare", "p"}, kPrimaries, true},
+  };
   for (const Trip& trip : trips) {
-    SCOPED_TRACE(trip.convert.join(' ').toStdString());
-    const QImage picture = Inked(trip.inks, trip.holes);
-    picture.save(Q(folder / "picture.png"));
-    const ProgramRun convert = RunDisplaytools(
-        QStringList{"convert", Q(folder / "picture.png"), "-o", Q(folder / "text")} + trip.convert);
-    ASSERT_EQ(convert.exitCode, 0) << convert.err;
-    const ProgramRun show = RunDisplaytools(
-        QStringList{"show", Q(folder / "text"), "-o", Q(folder / "shown.png")} + trip.show);
-    ASSERT_EQ(show.exitCode, 0) << show.err;
-    ExpectShownAsThePicture(QImage(Q(folder / "shown.png")).convertToFormat(QImage::Format_RGB32),
-                            picture, trip.under);
+    ExpectRoundTrip(folder, trip);
+    // Raw bytes have no made-by line to remake them from.
+    if (!trip.convert.contains("--binary")) {
+      const ProgramRun checked = RunDisplaytools({"check", Q(folder / "text")});
+      EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+    }
+    const ProgramRun again = RunDisplaytools(
+        QStringList{"convert", Q(folder / "picture.png"), "--check", Q(folder / "text")} +
+        trip.convert);
+    EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
   }
+}
+
+// A damaged array beside others is refused with its reason, named, and nothing drawn.
+TEST(ShowOfSeveralArrays, RefusesADamagedCompressedArrayWithItsReason) {
+  TempFolder folder;
+  Inked(kBwr).save(Q(folder / "picture.png"));
+  const QStringList bwr{"--preset", "epd-bwr", "--declare", "p", "--compress", "rle"};
+  const ProgramRun convert = RunDisplaytools(
+      QStringList{"convert", Q(folder / "picture.png"), "-o", Q(folder / "text")} + bwr);
+  ASSERT_EQ(convert.exitCode, 0) << convert.err;
+  // The colour plane's 3 bytes said to be 4.
+  std::string text = ReadFile(folder / "text");
+  const std::string from = "#define p_colour_DECODED_SIZE 3";
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, from.size(), "#define p_colour_DECODED_SIZE 4");
+  WriteFile(folder / "text", text);
+  const ProgramRun show = RunDisplaytools(
+      {"show", Q(folder / "text"), "-o", Q(folder / "shown.png"), "--preset", "epd-bwr"});
+  EXPECT_EQ(show.exitCode, 1);
+  EXPECT_NE(show.err.find("p_colour does not decode by rle to its 4 bytes"), std::string::npos)
+      << show.err;
+  EXPECT_FALSE(fs::exists(folder / "shown.png"));
 }
 
 // The arrays must be the ones the options write; an index past the palette has no colour.

@@ -471,6 +471,11 @@ const convertCases = [
     '--row-index'],
   ['--format', 'grey8', '--compress', 'auto'],
   ['--format', 'rgb332', '--declare', 'px', '--compress', 'auto', '--row-index'],
+  // Each pixel array of several compressed on its own, a palette as it is.
+  ['--format', 'index4', '--palette', 'acep7', '--compress', 'rle'],
+  ['--format', 'index2', '--palette', 'bwr', '--binary', '--compress', 'packbits'],
+  ['--preset', 'epd-bwr', '--declare', 'panel', '--compress', 'lz4', '--row-index'],
+  ['--format', 'rgb565', '--declare', 'icon', '--mask', '--compress', 'auto'],
 ];
 
 test('"Any display" gives displaytools convert\'s bytes for every option set on several pictures',
@@ -678,7 +683,8 @@ test('"Any display" enables a control where the command line takes its option', 
   }
   // A choice of its own rule: enabled in its select where the command line takes it.
   for (const [state, option, value] of [[['--format', 'index2'], '--compress', 'rle'],
-    [['--format', 'rgb565'], '--compress', 'rle'], [[], '--anchor', 'center'],
+    [['--format', 'rgb565'], '--compress', 'rle'], [['--format', 'rgb565a8'], '--compress', 'lz4'],
+    [['--preset', 'epd-bwr', '--binary'], '--compress', 'rle'], [[], '--anchor', 'center'],
     [['--size', '40x30'], '--anchor', 'center']]) {
     await chooseOptions(page, state);
     const enabled = !(await page.evaluate(`document.getElementById(` +
