@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/BayerMatrix.h"
+#include "common/DiffusionShares.h"
 
 // The values of an area at a format's precision, by the format's kind. Mono and the grey
 // formats go through the luminance, the alpha formats through the picture's alpha, then
@@ -19,19 +20,6 @@
 namespace formats {
 
 namespace {
-
-// One share of an error diffusion: the pixel dx to the right and dy down gets
-// error * numerator / denominator, truncated toward zero.
-struct Share {
-  int dx;
-  int dy;
-  int numerator;
-};
-constexpr int kFloydSteinbergDenominator = 16;
-constexpr std::array<Share, 4> kFloydSteinberg{{{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}}};
-constexpr int kAtkinsonDenominator = 8;
-constexpr std::array<Share, 6> kAtkinson{
-    {{1, 0, 1}, {2, 0, 1}, {-1, 1, 1}, {0, 1, 1}, {1, 1, 1}, {0, 2, 1}}};
 
 // How a level (with any error added, so possibly outside 0..255) becomes a value of the
 // format, and which level that value stands for: a kSet format sets where darker than
@@ -110,7 +98,8 @@ constexpr int kErrorRows = 3;
 constexpr int kErrorMargin = 2;
 template <std::size_t N>
 void Diffuse(Levels& levels, const std::vector<int>& sources, const Quantizer& quantizer,
-             const std::array<Share, N>& shares, int denominator, std::vector<int>& errors) {
+             const std::array<DiffusionShare, N>& shares, int denominator,
+             std::vector<int>& errors) {
   const int width = levels.width;
   const std::size_t stride = static_cast<std::size_t>(width) + 2 * kErrorMargin;
   auto errorAt = [&](int x, int dy) -> int& {
@@ -125,7 +114,7 @@ void Diffuse(Levels& levels, const std::vector<int>& sources, const Quantizer& q
       const std::uint32_t value = quantizer.Value(wanted);
       levels.values[index] = value;
       const int error = wanted - quantizer.Shown(value);
-      for (const Share& share : shares) {
+      for (const DiffusionShare& share : shares) {
         const int target = x + share.dx;
         if (target < 0 || target >= width) continue;
         errorAt(target, share.dy) += error * share.numerator / denominator;

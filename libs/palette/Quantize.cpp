@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/BayerMatrix.h"
+#include "common/DiffusionShares.h"
 #include "palette/Nearest.h"
 
 // A colour picture's pixels as palette indices. The ditherings extend the grey formats'
@@ -16,19 +17,6 @@
 namespace palette {
 
 namespace {
-
-// One share of an error diffusion: the pixel dx to the right and dy down gets
-// error * numerator / denominator of each channel, truncated toward zero.
-struct Share {
-  int dx;
-  int dy;
-  int numerator;
-};
-constexpr int kFloydSteinbergDenominator = 16;
-constexpr std::array<Share, 4> kFloydSteinberg{{{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}}};
-constexpr int kAtkinsonDenominator = 8;
-constexpr std::array<Share, 6> kAtkinson{
-    {{1, 0, 1}, {2, 0, 1}, {-1, 1, 1}, {0, 1, 1}, {1, 1, 1}, {0, 2, 1}}};
 
 using Channels = std::array<int, 3>;  // red, green, blue
 
@@ -85,7 +73,7 @@ class Errors {
 
 template <std::size_t N>
 void Diffuse(Indices& indices, const PictureArea& band, const Palette& palette,
-             NearestColours& nearest, const std::array<Share, N>& shares, int denominator,
+             NearestColours& nearest, const std::array<DiffusionShare, N>& shares, int denominator,
              std::vector<int>& storage) {
   Errors errors(storage, indices.width);
   std::vector<COLORREF> spare;
@@ -98,7 +86,7 @@ void Diffuse(Indices& indices, const PictureArea& band, const Palette& palette,
       const int index = nearest.IndexOf(ColourOf(wanted));
       indices.values[i] = static_cast<std::uint32_t>(index);
       const Channels shown = ChannelsOf(palette[index]);
-      for (const Share& share : shares) {
+      for (const DiffusionShare& share : shares) {
         const int target = x + share.dx;
         if (target < 0 || target >= indices.width) continue;
         int* into = errors.At(target, share.dy);
