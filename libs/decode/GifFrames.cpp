@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "decode/DecodePicture.h"
+#include "decode/GifRecords.h"
 #include "decode/KeptFrames.h"
 #include "decode/SourceReader.h"
 
@@ -18,52 +19,9 @@ namespace {
 
 PictureError Damaged(PictureDamage damage) { return DamagedPicture(PictureFormat::kGif, damage); }
 
-int ReadFromSource(GifFileType* gif, GifByteType* out, int length) {
-  auto* reader = static_cast<SourceReader*>(gif->UserData);
-  return static_cast<int>(reader->Read({out, static_cast<std::size_t>(std::max(length, 0))}));
-}
-
-struct GifHandle {
-  GifFileType* gif = nullptr;
-  ~GifHandle() {
-    if (gif != nullptr) DGifCloseFile(gif, nullptr);
-  }
-};
-
-enum Disposal { kUnspecified = 0, kLeave = 1, kRestoreBackground = 2, kRestorePrevious = 3 };
-
-// A graphic control extension's fields, which hold for the next image only.
-struct Control {
-  int disposal = kUnspecified;
-  int delayHundredths = 0;
-  int transparent = -1;
-};
-
-bool ReadExtension(GifFileType* gif, Control& control) {
-  int code = 0;
-  GifByteType* block = nullptr;
-  if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
-  if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4) {
-    control.disposal = (block[1] >> 2) & 0x07;
-    control.delayHundredths = block[2] | (block[3] << 8);
-    control.transparent = (block[1] & 0x01) != 0 ? block[4] : -1;
-  }
-  while (block != nullptr) {
-    if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
-  }
-  return true;
-}
-
-// Reads up to the next image's descriptor, through the extensions before it; false at
-// the trailer, at anything else no GIF holds there, and where the file ends or goes wrong.
-bool FindImage(GifFileType* gif, Control& control) {
-  for (;;) {
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return false;
-    if (record == IMAGE_DESC_RECORD_TYPE) return DGifGetImageDesc(gif) != GIF_ERROR;
-    if (record != EXTENSION_RECORD_TYPE || !ReadExtension(gif, control)) return false;
-  }
-}
+using gif_records::Control;
+using gif_records::kRestoreBackground;
+using gif_records::kRestorePrevious;
 
 // The screen's pixels, four bytes each (red, green, blue, alpha), rows from the top.
 class Canvas {
@@ -193,12 +151,12 @@ std::variant<std::vector<PictureFrame>, PictureError> DecodeGifFrames(ByteSource
                                                                       PictureRegion region,
                                                                       FrameSelection selection) {
   SourceReader reader(file);
-  GifHandle handle;
-  handle.gif = DGifOpen(&reader, ReadFromSource, nullptr);
+  gif_records::GifHandle handle;
+  handle.gif = DGifOpen(&reader, gif_records::ReadFromSource, nullptr);
   if (handle.gif == nullptr) return Damaged(PictureDamage::kHeader);
   GifFileType* gif = handle.gif;
   Control control;
-  if (!FindImage(gif, control)) return Damaged(PictureDamage::kHeader);
+  if (!gif_records::FindImage(gif, control)) return Damaged(PictureDamage::kHeader);
   // As the first frame's reader places it: a screen of no size is the first image's.
   const int width = gif->SWidth > 0 ? gif->SWidth : gif->Image.Left + gif->Image.Width;
   const int height = gif->SHeight > 0 ? gif->SHeight : gif->Image.Top + gif->Image.Height;
@@ -222,7 +180,7 @@ std::variant<std::vector<PictureFrame>, PictureError> DecodeGifFrames(ByteSource
     if (control.disposal == kRestoreBackground) Clear(canvas, area);
     if (control.disposal == kRestorePrevious) Restore(canvas, area, before);
     control = Control{};
-    if (!FindImage(gif, control)) break;
+    if (!gif_records::FindImage(gif, control)) break;
   }
   return std::move(kept).Finish(number);
 }

@@ -11,6 +11,7 @@
 
 #include "decode/CornerPixels.h"
 #include "decode/DecodePicture.h"
+#include "decode/GifRecords.h"
 #include "decode/SourceReader.h"
 
 namespace {
@@ -18,18 +19,6 @@ namespace {
 constexpr std::uint32_t kTransparentWhite = 0xFFFFFF00;
 
 PictureError Damaged(PictureDamage damage) { return DamagedPicture(PictureFormat::kGif, damage); }
-
-int ReadFromSource(GifFileType* gif, GifByteType* out, int length) {
-  auto* reader = static_cast<SourceReader*>(gif->UserData);
-  return static_cast<int>(reader->Read({out, static_cast<std::size_t>(std::max(length, 0))}));
-}
-
-struct GifHandle {
-  GifFileType* gif = nullptr;
-  ~GifHandle() {
-    if (gif != nullptr) DGifCloseFile(gif, nullptr);
-  }
-};
 
 // The colours of the frame's indices as Qt's reader gives them (RGBA, red first).
 class FrameColours {
@@ -98,34 +87,6 @@ class RowWalk {
   int y_;
   int pass_;
 };
-
-// Skips an extension; notes a graphic control extension's transparent index.
-bool ReadExtension(GifFileType* gif, int& transparent) {
-  int code = 0;
-  GifByteType* block = nullptr;
-  if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
-  if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4) {
-    transparent = (block[1] & 0x01) != 0 ? block[4] : -1;
-  }
-  while (block != nullptr) {
-    if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
-  }
-  return true;
-}
-
-// Reads up to the first frame's descriptor; false when the file ends or is no GIF first.
-bool FindFirstFrame(GifFileType* gif, int& transparent) {
-  for (;;) {
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return false;
-    if (record == IMAGE_DESC_RECORD_TYPE) return DGifGetImageDesc(gif) != GIF_ERROR;
-    if (record == EXTENSION_RECORD_TYPE) {
-      if (!ReadExtension(gif, transparent)) return false;
-    } else {
-      return false;  // the trailer, or something no GIF holds, before any frame
-    }
-  }
-}
 
 Frame Place(const GifFileType* gif, int transparent) {
   Frame frame;
@@ -220,11 +181,12 @@ bool LooksLikeGif(ByteSource& file) {
 
 std::variant<RgbaPicture, PictureError> DecodeGif(ByteSource& file, PictureRegion corner) {
   SourceReader reader(file);
-  GifHandle handle;
-  handle.gif = DGifOpen(&reader, ReadFromSource, nullptr);
+  gif_records::GifHandle handle;
+  handle.gif = DGifOpen(&reader, gif_records::ReadFromSource, nullptr);
   if (handle.gif == nullptr) return Damaged(PictureDamage::kHeader);
-  int transparent = -1;
-  if (!FindFirstFrame(handle.gif, transparent)) return Damaged(PictureDamage::kHeader);
+  gif_records::Control control;
+  if (!gif_records::FindImage(handle.gif, control)) return Damaged(PictureDamage::kHeader);
+  const int transparent = control.transparent;
   const Frame frame = Place(handle.gif, transparent);
   if (ExceedsPictureMemoryLimit(frame.screenWidth, frame.screenHeight)) {
     return TooLargePicture(frame.screenWidth, frame.screenHeight);
