@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/ColorRef.h"
 
@@ -27,3 +29,12 @@ class PictureArea : public PixelSource {
   // that walk every pixel then need no call for each.
   virtual const COLORREF* Row(int /*y*/) const { return nullptr; }
 };
+
+// Row y's width colours: the area's own where it keeps its rows, else read into spare.
+inline const COLORREF* RowColours(const PictureArea& area, int y, int width,
+                                  std::vector<COLORREF>& spare) {
+  if (const COLORREF* row = area.Row(y)) return row;
+  spare.resize(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) spare[static_cast<std::size_t>(x)] = area.ColorAt(x, y);
+  return spare.data();
+}

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <charconv>
 
 #include "common/IncludeGuard.h"
+#include "common/WholeNumber.h"
 #include "compress/Definitions.h"
 #include "convert_options/ConvertOptions.h"
 #include "convert_options/OptionTable.h"
@@ -16,17 +16,6 @@
 namespace convert_options {
 
 namespace {
-
-// A whole number of decimal digits alone, without a sign; nothing past int.
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      text.front() == '-' || text.front() == '+') {
-    return std::nullopt;
-  }
-  return number;
-}
 
 std::optional<COLORREF> HexColour(std::string_view text) {
   if (text.size() != 6) return std::nullopt;

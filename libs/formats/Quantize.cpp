@@ -57,15 +57,6 @@ class Quantizer {
   int threshold_;
 };
 
-// Row y's width colours: the area's own where it keeps its rows, else read into spare.
-const COLORREF* RowColours(const PictureArea& area, int y, int width,
-                           std::vector<COLORREF>& spare) {
-  if (const COLORREF* row = area.Row(y)) return row;
-  spare.resize(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) spare[static_cast<std::size_t>(x)] = area.ColorAt(x, y);
-  return spare.data();
-}
-
 // The level each pixel's value is made of: the picture's alpha for an alpha format (every
 // pixel opaque where there is none), else the colour's luminance.
 std::vector<int> SourceLevels(const PictureArea& area, std::span<const std::uint8_t> alpha,

@@ -35,15 +35,6 @@ Channels Clamped(COLORREF colour, const Channels& by) {
   return wanted;
 }
 
-// Row y's width colours: the area's own where it keeps its rows, else read into spare.
-const COLORREF* RowColours(const PictureArea& area, int y, int width,
-                           std::vector<COLORREF>& spare) {
-  if (const COLORREF* row = area.Row(y)) return row;
-  spare.resize(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) spare[static_cast<std::size_t>(x)] = area.ColorAt(x, y);
-  return spare.data();
-}
-
 // The diffusion's errors: the current row's and the two below it, with room of kMargin
 // on either side, three channels a pixel; carried from one band of rows into the next.
 constexpr int kErrorRows = 3;

@@ -1,7 +1,5 @@
 #include "OptionWords.h"
 
-#include <charconv>
-
 #include "formats/DeclaredName.h"
 
 namespace font {
@@ -19,16 +17,6 @@ std::optional<std::string> WhyNotEncodable(const formats::Encoding& encoding) {
   if (formats::LayoutHolds(encoding.layout, facts)) return std::nullopt;
   return std::string("the layout pages takes formats under 8 bits a pixel, not ")
       .append(facts.name);
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      text.front() == '-' || text.front() == '+') {
-    return std::nullopt;
-  }
-  return number;
 }
 
 std::optional<std::string> ReadDeclaredName(std::string_view option, std::string_view name,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/WholeNumber.h"
 #include "formats/Encoding.h"
 
 namespace font {
@@ -24,9 +25,6 @@ std::string Wants(std::string_view option, std::string_view what, std::string_vi
 // Why a glyph set's bitmaps cannot be laid out so: pages take formats under 8 bits; the
 // words of the fault, or nothing.
 std::optional<std::string> WhyNotEncodable(const formats::Encoding& encoding);
-
-// A whole number of decimal digits alone, without a sign; nothing past int.
-std::optional<int> WholeNumber(std::string_view text);
 
 // --declare NAME or --header NAME into field, or why NAME cannot be declared.
 std::optional<std::string> ReadDeclaredName(std::string_view option, std::string_view name,
