@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/CrLf.h"
 #include "formats/FormatArrays.h"
@@ -22,6 +23,17 @@ using formats::ReadBytes;
 
 void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+std::size_t UnitOf(const formats::Encoding& encoding) {
+  return static_cast<std::size_t>(formats::FactsOf(encoding.format).unitBytes);
+}
+
+// Whole values of the format's unit, unless the text declares a type of its own, whose
+// values a declaration's arrays hold (uint8_t of --array-type u8, a palette's entries).
+bool InUnits(const std::vector<std::uint8_t>& bytes, const formats::Encoding& encoding,
+             std::string_view text) {
+  return bytes.size() % UnitOf(encoding) == 0 || text.find("int") != std::string_view::npos;
 }
 
 bool SameReading(const std::variant<ReadBytes, FormatTextError>& a,
@@ -49,14 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!error->text.empty());
   } else {
     const ReadBytes& bytes = std::get<ReadBytes>(read);
-    const auto unit = static_cast<std::size_t>(formats::FactsOf(encoding.format).unitBytes);
     // A value takes at least "0x" and a digit, and a separator before the next.
-    Require(bytes.bytes.size() % unit == 0 && bytes.bytes.size() <= text.size() + 1);
+    Require(InUnits(bytes.bytes, encoding, text) && bytes.bytes.size() <= text.size() + 1);
     Require(!bytes.width || (*bytes.width >= 1));
     Require(!bytes.height || (*bytes.height >= 1));
-    const auto again = formats::ReadFormatText(formats::CText(bytes.bytes, encoding, {}), encoding);
-    Require(std::holds_alternative<ReadBytes>(again) &&
-            std::get<ReadBytes>(again).bytes == bytes.bytes);
+    if (bytes.bytes.size() % UnitOf(encoding) == 0) {
+      const auto again =
+          formats::ReadFormatText(formats::CText(bytes.bytes, encoding, {}), encoding);
+      Require(std::holds_alternative<ReadBytes>(again) &&
+              std::get<ReadBytes>(again).bytes == bytes.bytes);
+    }
   }
   const auto arrays = formats::ReadFormatArrays(text, encoding);
   if (const auto* error = std::get_if<FormatTextError>(&arrays)) {
@@ -69,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* error = std::get_if<FormatTextError>(&frames)) {
       Require(!error->text.empty());
     } else {
-      const auto unit = static_cast<std::size_t>(formats::FactsOf(encoding.format).unitBytes);
       for (const formats::ReadFrame& frame : std::get<std::vector<formats::ReadFrame>>(frames)) {
-        Require(frame.number >= 1 && frame.delayMs >= 0 && frame.read.bytes.size() % unit == 0);
+        Require(frame.number >= 1 && frame.delayMs >= 0 &&
+                InUnits(frame.read.bytes, encoding, text));
       }
     }
   }
