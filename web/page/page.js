@@ -182,6 +182,18 @@ function save(bytes, fileName) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
+// An output in the part's text box, or said to be bytes, and ready to copy or download:
+// what "Copy the text" and "Download" then take.
+function showAnswer({text, copy, download}, bytes, name, binary, encoding) {
+  const answer = {bytes, name, binary, text: binary ? '' : new TextDecoder(encoding).decode(bytes)};
+  text.value = binary ?
+      `${bytes.length} bytes of binary output: "Download" saves them.` : answer.text;
+  text.scrollTop = 0;
+  copy.disabled = binary;
+  download.disabled = false;
+  return answer;
+}
+
 async function copyText(value, box) {
   try {
     await navigator.clipboard.writeText(value);
@@ -417,14 +429,8 @@ function setUpConvert(module) {
     const converted = module.convert(picture.bytes, line, picture.name, palette, color);
     if (converted.error) return fail(converted.error);
     showArea(module.convertPreview(picture.bytes, line, picture.name, palette, color));
-    const binary = options.output === 'binary';
-    answer = {bytes: converted.bytes, name: downloadName(options), binary,
-      text: binary ? '' : new TextDecoder('latin1').decode(converted.bytes)};
-    text.value = binary ?
-        `${converted.bytes.length} bytes of binary output: "Download" saves them.` : answer.text;
-    text.scrollTop = 0;
-    copy.disabled = binary;
-    download.disabled = false;
+    answer = showAnswer({text, copy, download}, converted.bytes, downloadName(options),
+        options.output === 'binary', 'latin1');
     return undefined;
   }
 
@@ -664,14 +670,9 @@ function setUpFonts(module) {
     name.placeholder = converted.name;
     showSample(converted);
     if (onlySample && answer) return undefined;
-    const binary = options.output === 'binary' || options.output === 'vlw';
-    answer = {bytes: converted.bytes, name: downloadName(options, converted.name), binary,
-      text: binary ? '' : new TextDecoder('utf-8').decode(converted.bytes)};
-    text.value = binary ?
-        `${converted.bytes.length} bytes of binary output: "Download" saves them.` : answer.text;
-    text.scrollTop = 0;
-    copy.disabled = binary;
-    download.disabled = false;
+    answer = showAnswer({text, copy, download}, converted.bytes,
+        downloadName(options, converted.name),
+        options.output === 'binary' || options.output === 'vlw', 'utf-8');
     return undefined;
   }
 
